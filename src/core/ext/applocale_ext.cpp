@@ -1,0 +1,153 @@
+#include "applocale_ext.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace AppLocaleUtils {
+
+QList<AppLocale> supportedLocales()
+{
+    return { AppLocale::en, AppLocale::de, AppLocale::fr, AppLocale::ja, AppLocale::ko, AppLocale::zhCn };
+}
+
+QString languageCode(AppLocale locale)
+{
+    switch (locale) {
+    case AppLocale::en: return QStringLiteral("en");
+    case AppLocale::de: return QStringLiteral("de");
+    case AppLocale::fr: return QStringLiteral("fr");
+    case AppLocale::ja: return QStringLiteral("ja");
+    case AppLocale::ko: return QStringLiteral("ko");
+    case AppLocale::zhCn: return QStringLiteral("zh");
+    }
+    return QStringLiteral("en");
+}
+
+QString countryCode(AppLocale locale)
+{
+    return locale == AppLocale::zhCn ? QStringLiteral("CN") : QString();
+}
+
+QString languageTag(AppLocale locale)
+{
+    const QString country = countryCode(locale);
+    return country.isEmpty() ? languageCode(locale) : languageCode(locale) + QLatin1Char('-') + country;
+}
+
+std::optional<AppLocale> fromExactTag(QStringView tag)
+{
+    for (AppLocale locale : supportedLocales()) {
+        if (languageTag(locale) == tag)
+            return locale;
+    }
+    return std::nullopt;
+}
+
+namespace {
+// ISO codes that were replaced, as the platform may still report them.
+QString currentLanguageCode(const QString &code)
+{
+    static const QHash<QString, QString> replaced = {
+        { QStringLiteral("iw"), QStringLiteral("he") }, { QStringLiteral("in"), QStringLiteral("id") },
+        { QStringLiteral("ji"), QStringLiteral("yi") }, { QStringLiteral("jw"), QStringLiteral("jv") },
+        { QStringLiteral("mo"), QStringLiteral("ro") },
+    };
+    return replaced.value(code, code);
+}
+
+QString currentCountryCode(const QString &code)
+{
+    static const QHash<QString, QString> replaced = {
+        { QStringLiteral("BU"), QStringLiteral("MM") }, { QStringLiteral("DD"), QStringLiteral("DE") },
+        { QStringLiteral("FX"), QStringLiteral("FR") }, { QStringLiteral("TP"), QStringLiteral("TL") },
+        { QStringLiteral("YD"), QStringLiteral("YE") }, { QStringLiteral("ZR"), QStringLiteral("CD") },
+    };
+    return replaced.value(code, code);
+}
+} // namespace
+
+AppLocale bestMatch(QStringView tag)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([a-z]{2,3})(?:[_-]([A-Za-z]{4}))?(?:[_-]([A-Z]{2}|[0-9]{3}))?$"));
+    const QRegularExpressionMatch match = pattern.match(tag);
+    if (!match.hasMatch())
+        return AppLocale::en;
+    const QString language = currentLanguageCode(match.captured(1));
+    const bool hasScript = match.hasCaptured(2);
+    const QString country = currentCountryCode(match.captured(3));
+
+    const QList<AppLocale> all = supportedLocales();
+    if (!hasScript) {
+        for (AppLocale locale : all) {
+            if (languageCode(locale) == language && countryCode(locale) == country)
+                return locale;
+        }
+    }
+    QList<AppLocale> sameLanguage;
+    for (AppLocale locale : all) {
+        if (languageCode(locale) == language)
+            sameLanguage << locale;
+    }
+    if (sameLanguage.size() == 1)
+        return sameLanguage.first();
+    if (!sameLanguage.isEmpty()) {
+        for (AppLocale locale : sameLanguage) {
+            if (countryCode(locale) == country)
+                return locale;
+        }
+        return sameLanguage.first();
+    }
+    for (AppLocale locale : all) {
+        if (!country.isEmpty() && countryCode(locale) == country)
+            return locale;
+    }
+    return AppLocale::en;
+}
+
+} // namespace AppLocaleUtils
+
+LocaleSettings &LocaleSettings::instance()
+{
+    static LocaleSettings settings;
+    return settings;
+}
+
+void LocaleSettings::setLocale(AppLocale locale)
+{
+    apply(locale, false);
+}
+
+void LocaleSettings::useDeviceLocale()
+{
+    const QStringList languages = systemLanguages();
+    const AppLocale locale = languages.isEmpty() ? AppLocale::en : AppLocaleUtils::bestMatch(languages.first());
+    apply(locale, true);
+}
+
+void LocaleSettings::setLocaleRaw(const QString &tag)
+{
+    apply(AppLocaleUtils::bestMatch(tag), false);
+}
+
+void LocaleSettings::setSystemLanguagesForTesting(std::optional<QStringList> languages)
+{
+    m_testLanguages = std::move(languages);
+}
+
+QStringList LocaleSettings::systemLanguages() const
+{
+    if (m_testLanguages)
+        return *m_testLanguages;
+    // The platform reports BCP 47 tags ("zh-Hant-TW"); the matcher takes "-" and "_".
+    return QLocale::system().uiLanguages();
+}
+
+void LocaleSettings::apply(AppLocale locale, bool followSystem)
+{
+    m_followSystem = followSystem;
+    if (m_current == locale)
+        return;
+    m_current = locale;
+    Q_EMIT currentLocaleChanged(locale);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+class DeviceInfo;
+class UserInterface;
+
+// The platform facilities the core takes as given. The program keeps the system's
+// own; a test installs doubles with Platform::Override and gets the old ones back
+// when it goes out of scope.
+namespace Platform {
+
+DeviceInfo &device();
+UserInterface &ui();
+
+struct Facilities
+{
+    DeviceInfo *device = nullptr;
+    UserInterface *ui = nullptr;
+};
+
+class Override
+{
+public:
+    // Null members keep what is installed now.
+    explicit Override(const Facilities &facilities);
+    ~Override();
+    Override(const Override &) = delete;
+    Override &operator=(const Override &) = delete;
+
+private:
+    Facilities m_previous;
+};
+
+} // namespace Platform

@@ -1,0 +1,15 @@
+#include "user_interface.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUi, "orvanta.ui")
+
+void ConsoleUserInterface::showToast(const QString &text, ToastStyle style)
+{
+    qCInfo(lcUi).noquote() << (style == ToastStyle::success ? "[ok]" : "[!]") << text;
+}
+
+QCoro::Task<bool> ConsoleUserInterface::showExitConfirmationDialog()
+{
+    co_return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+enum class ToastStyle { warning, success };
+
+// How the core reaches the user without knowing about screens: the app implements it
+// with its toast and dialogs, the command line prints, tests record.
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+    virtual void showToast(const QString &text, ToastStyle style) = 0;
+    // True only when the user confirmed; a dismissed dialog is false.
+    virtual QCoro::Task<bool> showExitConfirmationDialog() = 0;
+};
+
+// Used where no front end installed its own: says everything on the console.
+class ConsoleUserInterface : public UserInterface
+{
+public:
+    void showToast(const QString &text, ToastStyle style) override;
+    QCoro::Task<bool> showExitConfirmationDialog() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// Operations that several parts of the program share.
+namespace Util {
+
+// Appends one entry to the log file; the entry ends with an empty line.
+void writeLog(const QString &text);
+// Appends "<tag> Error: <error>\nStack Trace: <stackTrace>" to the log file.
+void writeException(const QString &tag, const QString &error, const QString &stackTrace);
+void writeException(const QString &tag, const std::exception_ptr &error);
+
+// True on desktop operating systems, false on phones. Computed once.
+bool checkPlatformIsDesktop();
+bool isDesktop();
+// Lets tests and the ORVANTA_LAYOUT variable choose the layout on this machine.
+void overrideIsDesktop(std::optional<bool> value);
+
+} // namespace Util

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The application shell: the window, the theme and the stack of named screens.
+ApplicationWindow {
+    id: root
+
+    width: 1200
+    height: 800
+    visible: false
+    title: qsTrId("appName")
+
+    Material.theme: Material.System
+    Material.primary: Material.DeepPurple
+    Material.accent: Material.DeepPurple
+
+    onClosing: close => {
+        if (WindowController.preventClose) {
+            close.accepted = false
+            WindowController.onWindowClose()
+        }
+    }
+
+    readonly property var screens: ({
+        "/SplashPage": splashPage,
+        "/MainPage": mainPage
+    })
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: splashPage
+    }
+
+    Connections {
+        target: Navigator
+        function onPushed(route: string) { stack.push(root.screens[route]) }
+        function onReplaced(route: string) { stack.replace(root.screens[route]) }
+        function onPopped(count: int) { stack.pop(stack.get(stack.depth - 1 - count)) }
+        function onReset(route: string) { stack.clear(); stack.push(root.screens[route]) }
+    }
+
+    Component { id: splashPage; SplashPage {} }
+    Component { id: mainPage; MainPage {} }
+
+    DialogHost { anchors.fill: parent }
+}

@@ -1,0 +1,37 @@
+#include "dlg_util.h"
+
+#include <QCoroSignal>
+#include <QJSEngine>
+
+DlgUtil &DlgUtil::instance()
+{
+    static DlgUtil util;
+    return util;
+}
+
+DlgUtil *DlgUtil::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+void DlgUtil::showToast(const QString &text, ToastStyle style)
+{
+    Q_EMIT toastRequested(text, style == ToastStyle::success);
+}
+
+QCoro::Task<bool> DlgUtil::showExitConfirmationDialog()
+{
+    const int id = m_nextRequest++;
+    Q_EMIT exitConfirmationRequested(id);
+    // The answer is kept by id, so one given before we wait here is not lost.
+    while (!m_answers.contains(id))
+        co_await qCoro(this, &DlgUtil::answered);
+    co_return m_answers.take(id);
+}
+
+void DlgUtil::answer(int requestId, bool result)
+{
+    m_answers.insert(requestId, result);
+    Q_EMIT answered(requestId, result);
+}

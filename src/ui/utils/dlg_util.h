@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/user_interface.h"
+
+#include <QHash>
+#include <QObject>
+#include <QQmlEngine>
+
+// The one entry point of the app's dialogs and toasts. C++ asks and awaits; the
+// dialog host in QML shows the dialog and answers by request id.
+class DlgUtil : public QObject, public UserInterface
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static DlgUtil &instance();
+    static DlgUtil *create(QQmlEngine *, QJSEngine *);
+
+    void showToast(const QString &text, ToastStyle style) override;
+    QCoro::Task<bool> showExitConfirmationDialog() override;
+
+    // Called by the dialog host when the user answered (or dismissed: false).
+    Q_INVOKABLE void answer(int requestId, bool result);
+
+Q_SIGNALS:
+    void exitConfirmationRequested(int requestId);
+    void toastRequested(const QString &text, bool success);
+    void answered(int requestId, bool result);
+
+private:
+    using QObject::QObject;
+    int m_nextRequest = 1;
+    QHash<int, bool> m_answers;
+};
