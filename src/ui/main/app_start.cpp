@@ -64,7 +64,7 @@ int runApp(int argc, char **argv)
     OrvantaApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     ServiceRegistry registry;
     ServiceRegistry::Scope registryScope(registry);

@@ -64,7 +64,8 @@ QCoro::Task<> WindowController::closeWindow()
             co_return;
     }
     setPreventClose(false);
+    // We may still be inside the window's own close event, which ignores a nested close.
     if (m_window)
-        m_window->close();
+        QMetaObject::invokeMethod(m_window, &QWindow::close, Qt::QueuedConnection);
     ServiceRegistry::find<Navigator>().pop();
 }

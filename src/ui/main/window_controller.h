@@ -36,7 +36,8 @@ Q_SIGNALS:
     void preventCloseChanged();
 
 private:
-    using QObject::QObject;
+    // Only instance() makes one: QML must get the same object, not a copy of its own.
+    WindowController() = default;
     QPointer<QWindow> m_window;
     bool m_preventClose = false;
 };

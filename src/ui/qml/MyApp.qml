@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orvanta
 
 // The application shell: the window, the theme and the stack of named screens.
@@ -13,9 +12,14 @@ ApplicationWindow {
     visible: false
     title: qsTrId("appName")
 
-    Material.theme: Material.System
-    Material.primary: Material.DeepPurple
-    Material.accent: Material.DeepPurple
+    color: Theme.surface
+    palette.window: Theme.surface
+    palette.windowText: Theme.onSurface
+    palette.text: Theme.onSurface
+    palette.buttonText: Theme.onPrimaryContainer
+    palette.button: Theme.primaryContainer
+    palette.highlight: Theme.primary
+    palette.highlightedText: Theme.onPrimary
 
     onClosing: close => {
         if (WindowController.preventClose) {
@@ -31,6 +35,7 @@ ApplicationWindow {
 
     StackView {
         id: stack
+        objectName: "screenStack"
         anchors.fill: parent
         initialItem: splashPage
     }

@@ -9,7 +9,11 @@ Page {
 
     Component.onCompleted: WindowController.preventClose = AppUtil.isDesktop
 
+    background: Rectangle { color: Theme.surface }
+
     header: ToolBar {
+        background: Rectangle { color: Theme.primary }
+        implicitHeight: 56
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -18,10 +22,12 @@ Page {
                 text: qsTrId("appName")
                 font.pixelSize: 20
                 font.bold: true
+                color: Theme.onPrimary
                 Layout.fillWidth: true
             }
             Label {
                 text: AccountController.isLoggedIn ? "" : qsTrId("login.login")
+                color: Theme.onPrimary
             }
         }
     }

@@ -29,7 +29,8 @@ Q_SIGNALS:
     void answered(int requestId, bool result);
 
 private:
-    using QObject::QObject;
+    // Only instance() makes one: QML must get the same object, not a copy of its own.
+    DlgUtil() = default;
     int m_nextRequest = 1;
     QHash<int, bool> m_answers;
 };
