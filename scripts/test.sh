@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what is missing, builds with warnings as errors, and runs every test; then
+# runs them again in a build with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
 bash scripts/build.sh build-test -DORVANTA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+
+# Qt and fontconfig keep caches for the life of the process; leaks are not what this
+# run looks for.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
