@@ -33,8 +33,18 @@ void chooseOffscreenWithoutDisplay()
 }
 } // namespace
 
+void guardQmlHandlers(QQmlEngine &engine)
+{
+    // A script error in a QML handler ends that handler only; the engine reports it here.
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            Util::writeException(QStringLiteral("runZonedGuarded"), warning.toString(), QString());
+    });
+}
+
 bool startShell(QQmlApplicationEngine &engine, ServiceRegistry &registry, const std::function<void()> &firstPhase)
 {
+    guardQmlHandlers(engine);
     try {
         firstPhase();
         registry.add(std::make_unique<Navigator>()).resetTo(Routes::splashPage);
@@ -72,10 +82,6 @@ int runApp(int argc, char **argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(&engine, &QQmlEngine::warnings, &app, [](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            Util::writeException(QStringLiteral("runZonedGuarded"), warning.toString(), QString());
-    });
     startShell(engine, registry, [&registry] { runBlocking(Startup::registerServices(registry)); });
 
     LifeCycleWatcher watcher(&LifeCycleWatcher::resumeChecksServer);

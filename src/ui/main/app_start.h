@@ -3,11 +3,15 @@
 #include <functional>
 
 class QQmlApplicationEngine;
+class QQmlEngine;
 class ServiceRegistry;
 
 // Start-up of the desktop and phone app: the first phase, the window, then the shell.
-// storeFactory lets tests start on a store of their choice. Returns the exit code.
+// Returns the exit code.
 int runApp(int argc, char **argv);
+
+// Logs the script errors of QML handlers under "runZonedGuarded".
+void guardQmlHandlers(QQmlEngine &engine);
 
 // Runs the first phase and loads the shell into the engine; on failure logs it under
 // "main" and shows the error screen instead. True when the shell is up.
