@@ -1,5 +1,7 @@
 #include "local_ip_controller.h"
 
+#include <QNetworkInterface>
+
 void LocalIpController::init()
 {
 }
@@ -10,4 +12,14 @@ void LocalIpController::setIpTypeMap(const QList<IpType> &map)
         return;
     m_ipTypeMap = map;
     Q_EMIT ipTypeMapChanged();
+}
+
+QStringList LocalIpController::getIp() const
+{
+    QStringList addresses;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            addresses << address.toString();
+    }
+    return addresses;
 }

@@ -3,6 +3,7 @@
 #include "main/service_registry.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 // One local IPv4 address and whether it belongs to a Wi-Fi connection.
@@ -29,6 +30,9 @@ public:
     const QList<IpType> &ipTypeMap() const { return m_ipTypeMap; }
 
     void init();
+
+    // The device's IPv4 addresses, best first.
+    virtual QStringList getIp() const;
 
 Q_SIGNALS:
     void ipTypeMapChanged();

@@ -5,7 +5,8 @@
 
 #include <QList>
 
-// The history of sent and received files, newest first, each list kept in the store.
+// The history of sent and received files, newest first, each list kept whole in the
+// store under its own key after every change.
 class NoteController : public Service
 {
     Q_OBJECT
@@ -22,12 +23,24 @@ public:
     const QList<FileBean> &sendFiles() const { return m_sendFiles; }
     bool isReceivedTab() const { return m_isReceivedTab; }
 
+    // Records a finished file, stamped with the time of now, at the front of its list.
+    void addNote(const FileBean &bean, bool isReceived);
+    // Removes the first record equal to the bean (same path).
+    void delNote(const FileBean &bean, bool isReceived);
+    // The newest received record with the bean's file id, else the bean itself.
+    FileBean findNote(const FileBean &bean) const;
+    void clear(bool isReceived);
+    void updateTab(bool isReceived);
+
 Q_SIGNALS:
     void receivedFilesChanged();
     void sendFilesChanged();
     void isReceivedTabChanged();
 
-protected:
+private:
+    QList<FileBean> &list(bool isReceived) { return isReceived ? m_receivedFiles : m_sendFiles; }
+    void changed(bool isReceived);
+
     QList<FileBean> m_receivedFiles;
     QList<FileBean> m_sendFiles;
     bool m_isReceivedTab = true;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "bean/send_files_bean.h"
 #include "controller/progress_file_map.h"
 #include "main/service_registry.h"
 
-#include <QVariantList>
-
 // What the sending and the receiving progress tables have in common: one entry per
-// file of the batch and the batch-wide figures the progress screens show.
+// file of the batch and the batch-wide figures the progress screens show. Each side
+// computes them from the bytes it moves itself; no figures travel on the wire.
 class ProgressTableController : public Service
 {
     Q_OBJECT
@@ -32,6 +32,14 @@ public:
     QString currentFileId() const { return m_currentFileId; }
     const ProgressFileMap &progressFiles() const { return m_progressFiles; }
 
+    // Sets a file's status, recounts and updates the device's transfer flags. Throws
+    // std::out_of_range for a file that is not in the table.
+    void updateStatus(const QString &fileId, SendStatus status);
+    // Sets a file's progress (0 to 1) and the speed (the current one when none is given).
+    void updateProgress(const QString &fileId, double value, std::optional<double> speed = std::nullopt);
+    // The number of files still unfinished: idle, sending, pause or writing.
+    int getProgressFilesSize() const;
+
 Q_SIGNALS:
     void deviceNameChanged();
     void progressChanged();
@@ -40,21 +48,32 @@ Q_SIGNALS:
     void remainingTimeChanged();
     void speedChanged();
     void currentFileIdChanged();
-    // An entry was added, replaced or changed in place.
-    void progressFilesChanged();
+    // An entry was added, replaced or changed in place; the id is empty when the
+    // whole table was replaced.
+    void progressFilesChanged(const QString &fileId);
 
 protected:
+    // True for the receiving table: which side the device's flags then reflect.
+    virtual bool isReceivingSide() const = 0;
+    // Starts tracking a new batch: every file idle, the first estimate at 1 MiB/s.
+    void startTable(const SendFilesBean &batch);
+    // Recomputes the overall progress and the remaining time.
+    void count();
+    void restore(const QString &fileId) { Q_EMIT progressFilesChanged(fileId); }
+    void updateFlags();
+
     void setDeviceName(const QString &value);
-    void setProgress(double value);
-    void setFileCount(int value);
-    void setTotalSize(qint64 value);
-    void setRemainingTime(double value);
     void setSpeed(double value);
     void setCurrentFileId(const QString &value);
 
     ProgressFileMap m_progressFiles;
 
 private:
+    void setProgress(double value);
+    void setFileCount(int value);
+    void setTotalSize(qint64 value);
+    void setRemainingTime(double value);
+
     QString m_deviceName;
     double m_progress = 0.0;
     int m_fileCount = 0;

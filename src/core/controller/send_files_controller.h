@@ -22,6 +22,11 @@ public:
     QCoro::Task<> initDeviceId();
     // Sets the advertised address and whether it is a Wi-Fi one; always notifies.
     void updateId(const QString &address, bool isWifi);
+    // Puts new files in front of the batch; a path already there moves to the front.
+    // Says so in a toast when nothing new came in.
+    void addFiles(const QList<FileBean> &files);
+    // Removes the file with the same path; always notifies.
+    void removeFile(const FileBean &file);
 
     // The device name, once initDeviceId has run; "" before.
     static QString deviceName();

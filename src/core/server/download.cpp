@@ -1,0 +1,9 @@
+#include "download.h"
+
+namespace Download {
+
+void startDownload()
+{
+}
+
+} // namespace Download

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/user_interface.h"
+
+#include <QStringList>
+
+// Stands in for the app's toasts and dialogs and remembers what was shown.
+class RecordingUserInterface : public UserInterface
+{
+public:
+    void showToast(const QString &text, ToastStyle style) override
+    {
+        toasts << text;
+        styles << style;
+    }
+    QCoro::Task<bool> showExitConfirmationDialog() override
+    {
+        ++exitQuestions;
+        co_return exitAnswer;
+    }
+
+    QStringList toasts;
+    QList<ToastStyle> styles;
+    int exitQuestions = 0;
+    bool exitAnswer = false;
+};
