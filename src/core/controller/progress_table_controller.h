@@ -36,7 +36,7 @@ public:
     // std::out_of_range for a file that is not in the table.
     void updateStatus(const QString &fileId, SendStatus status);
     // Sets a file's progress (0 to 1) and the speed (the current one when none is given).
-    void updateProgress(const QString &fileId, double value, std::optional<double> speed = std::nullopt);
+    virtual void updateProgress(const QString &fileId, double value, std::optional<double> speed = std::nullopt);
     // The number of files still unfinished: idle, sending, pause or writing.
     int getProgressFilesSize() const;
 

@@ -19,7 +19,7 @@ public:
     void setProgressFiles(const SendFilesBean &batch, const QStringList &receiverAddresses);
     // On the sender every progress report also sets the status: finish at 1.0, else
     // sending.
-    void updateProgress(const QString &fileId, double value, std::optional<double> speed = std::nullopt);
+    void updateProgress(const QString &fileId, double value, std::optional<double> speed = std::nullopt) override;
     // Moves the address to the front of the list.
     void sortIpAddress(const QString &address);
 
