@@ -1,5 +1,8 @@
 #include "applocale_ext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -44,7 +47,7 @@ std::optional<AppLocale> fromExactTag(QStringView tag)
 }
 
 namespace {
-// ISO codes that were replaced, as the platform may still report them.
+// ISO codes that were replaced, as older platforms still report them.
 QString currentLanguageCode(const QString &code)
 {
     static const QHash<QString, QString> replaced = {
@@ -66,43 +69,53 @@ QString currentCountryCode(const QString &code)
 }
 } // namespace
 
-AppLocale bestMatch(QStringView tag)
+std::optional<TagParts> parseTag(QStringView tag)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^([a-z]{2,3})(?:[_-]([A-Za-z]{4}))?(?:[_-]([A-Z]{2}|[0-9]{3}))?$"));
     const QRegularExpressionMatch match = pattern.match(tag);
     if (!match.hasMatch())
-        return AppLocale::en;
-    const QString language = currentLanguageCode(match.captured(1));
-    const bool hasScript = match.hasCaptured(2);
-    const QString country = currentCountryCode(match.captured(3));
+        return std::nullopt;
+    return TagParts { currentLanguageCode(match.captured(1)), match.captured(2), currentCountryCode(match.captured(3)) };
+}
 
+AppLocale bestMatch(const TagParts &parts)
+{
     const QList<AppLocale> all = supportedLocales();
-    if (!hasScript) {
+    // None of the six names a script, so only a tag without one can match exactly.
+    if (parts.script.isEmpty()) {
         for (AppLocale locale : all) {
-            if (languageCode(locale) == language && countryCode(locale) == country)
+            if (languageCode(locale) == parts.language && countryCode(locale) == parts.country)
                 return locale;
         }
     }
     QList<AppLocale> sameLanguage;
     for (AppLocale locale : all) {
-        if (languageCode(locale) == language)
+        if (languageCode(locale) == parts.language)
             sameLanguage << locale;
     }
-    if (sameLanguage.size() == 1)
-        return sameLanguage.first();
     if (!sameLanguage.isEmpty()) {
         for (AppLocale locale : sameLanguage) {
-            if (countryCode(locale) == country)
+            if (countryCode(locale) == parts.country)
                 return locale;
         }
         return sameLanguage.first();
     }
-    for (AppLocale locale : all) {
-        if (!country.isEmpty() && countryCode(locale) == country)
-            return locale;
+    // A language we do not offer, spoken in a country one of ours names: Uyghur in
+    // China reads Simplified Chinese better than English.
+    if (!parts.country.isEmpty()) {
+        for (AppLocale locale : all) {
+            if (countryCode(locale) == parts.country)
+                return locale;
+        }
     }
     return AppLocale::en;
+}
+
+AppLocale bestMatch(QStringView tag)
+{
+    const std::optional<TagParts> parts = parseTag(tag);
+    return parts ? bestMatch(*parts) : AppLocale::en;
 }
 
 } // namespace AppLocaleUtils
@@ -120,9 +133,9 @@ void LocaleSettings::setLocale(AppLocale locale)
 
 void LocaleSettings::useDeviceLocale()
 {
+    watchSystemLanguages();
     const QStringList languages = systemLanguages();
-    const AppLocale locale = languages.isEmpty() ? AppLocale::en : AppLocaleUtils::bestMatch(languages.first());
-    apply(locale, true);
+    apply(languages.isEmpty() ? AppLocale::en : AppLocaleUtils::bestMatch(languages.first()), true);
 }
 
 void LocaleSettings::setLocaleRaw(const QString &tag)
@@ -141,6 +154,24 @@ QStringList LocaleSettings::systemLanguages() const
         return *m_testLanguages;
     // The platform reports BCP 47 tags ("zh-Hant-TW"); the matcher takes "-" and "_".
     return QLocale::system().uiLanguages();
+}
+
+bool LocaleSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    // The platform announces a new list of preferred languages to the application
+    // object; the same event also reaches windows, which we leave alone.
+    if (event->type() == QEvent::LocaleChange && watched == m_watchedApp && m_followSystem)
+        useDeviceLocale();
+    return QObject::eventFilter(watched, event);
+}
+
+void LocaleSettings::watchSystemLanguages()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || m_watchedApp == app)
+        return;
+    app->installEventFilter(this);
+    m_watchedApp = app;
 }
 
 void LocaleSettings::apply(AppLocale locale, bool followSystem)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -23,7 +24,19 @@ QString countryCode(AppLocale locale); // "" when the language names no country
 QString languageTag(AppLocale locale);
 // The supported language whose tag equals the text exactly.
 std::optional<AppLocale> fromExactTag(QStringView tag);
-// The best supported language for a tag such as "de-AT", "zh_Hant_TW" or "pt-BR".
+
+// A language tag taken apart, with outdated ISO codes replaced by their current forms.
+struct TagParts
+{
+    QString language;
+    QString script; // "" when absent
+    QString country; // "" when absent
+};
+// None when the tag is not a language code with an optional script and country.
+std::optional<TagParts> parseTag(QStringView tag);
+AppLocale bestMatch(const TagParts &parts);
+// The best supported language for a tag such as "de-AT", "zh_Hant_TW" or "pt-BR";
+// English for anything that is not a well-formed tag.
 AppLocale bestMatch(QStringView tag);
 } // namespace AppLocaleUtils
 
@@ -36,7 +49,9 @@ public:
 
     // Makes the language current and stops following the system.
     void setLocale(AppLocale locale);
-    // Makes the best match of the system's language current and keeps following it.
+    // Makes the best match of the system's first preferred language current and keeps
+    // following it: a later change of the system's languages (QEvent::LocaleChange on
+    // the application) takes the new best match.
     void useDeviceLocale();
     // Makes the best match of a tag current and stops following the system.
     void setLocaleRaw(const QString &tag);
@@ -44,17 +59,23 @@ public:
     AppLocale currentLocale() const { return m_current; }
     bool followsSystem() const { return m_followSystem; }
 
-    // Where the system's preferred languages come from; tests hand in their own.
+    // Where the system's preferred languages come from; tests hand in their own and
+    // announce a change by sending QEvent::LocaleChange to the application.
     void setSystemLanguagesForTesting(std::optional<QStringList> languages);
     QStringList systemLanguages() const;
 
 Q_SIGNALS:
     void currentLocaleChanged(AppLocale locale);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void apply(AppLocale locale, bool followSystem);
+    void watchSystemLanguages();
 
     AppLocale m_current = AppLocale::en;
     bool m_followSystem = true;
     std::optional<QStringList> m_testLanguages;
+    QPointer<QObject> m_watchedApp; // the application whose locale events we follow
 };
