@@ -10,12 +10,15 @@
 #include "server/api_client.h"
 #include "server/api_paths.h"
 #include "server/download.h"
+#include "server/http_connection.h"
 #include "server/http_exchange.h"
 #include "server/request_ext.h"
 #include "utils/guard.h"
 #include "utils/util.h"
 
 #include <QElapsedTimer>
+
+#include <array>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -35,6 +38,30 @@ QByteArray encodedFileName(const QString &path)
 {
     return QUrl::toPercentEncoding(QFileInfo(path).fileName(), QByteArrayLiteral("!~*'()"));
 }
+
+// The read buffers of one download. The connection keeps a reference to each chunk
+// until the system has taken it, so a buffer is read into again only once it is free:
+// the same few pages carry the whole file, and a download's memory stays flat.
+class ChunkPool
+{
+public:
+    ChunkPool()
+    {
+        for (QByteArray &buffer : m_buffers)
+            buffer.reserve(ApiServer::chunkSize);
+    }
+    QByteArray *free()
+    {
+        for (QByteArray &buffer : m_buffers) {
+            if (buffer.isDetached())
+                return &buffer;
+        }
+        return nullptr;
+    }
+
+private:
+    std::array<QByteArray, 12> m_buffers;
+};
 
 QCoro::Task<> reportToSender(QString ip, FileBean file, SendStatus status)
 {
@@ -229,13 +256,22 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
     qint64 sent = 0;
     qint64 sinceReport = 0;
     bool lastByteSent = false;
+    ChunkPool pool;
     try {
         while (sent < remaining) {
-            const QByteArray chunk = file.read(std::min(chunkSize, remaining - sent));
-            if (chunk.isEmpty())
+            QByteArray *chunk = pool.free();
+            if (!chunk) {
+                co_await exchange->waitUntilSent(HttpConnection::highWater / 2);
+                continue;
+            }
+            const qint64 wanted = std::min(chunkSize, remaining - sent);
+            chunk->resize(wanted);
+            const qint64 read = file.read(chunk->data(), wanted);
+            if (read <= 0)
                 throw TracedError(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()));
-            sent += chunk.size();
-            sinceReport += chunk.size();
+            chunk->resize(read);
+            sent += read;
+            sinceReport += read;
             lastByteSent = false;
             if (sinceReport > reportEvery || sent == remaining) {
                 if (sent == remaining) {
@@ -249,7 +285,7 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
                 sinceReport = 0;
                 m_sendProgress.updateProgress(fileId, progress, speed);
             }
-            co_await exchange->write(chunk);
+            co_await exchange->write(*chunk);
         }
         co_await exchange->finish();
     } catch (const std::exception &) {

@@ -27,7 +27,7 @@ public:
 
     // How much of a file one read takes; a download holds about this plus what the
     // connection may buffer.
-    static constexpr qint64 chunkSize = 512 * 1024;
+    static constexpr qint64 chunkSize = 1024 * 1024;
     // A progress report goes out once more than this was sent since the last one.
     static constexpr qint64 reportEvery = 1024 * 1024;
 

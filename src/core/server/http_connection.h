@@ -24,7 +24,7 @@ public:
     // A request body larger than this is refused before it is read.
     static constexpr qint64 maxBodySize = 1024 * 1024;
     // While the connection holds more unsent bytes than this, writers wait.
-    static constexpr qint64 highWater = 4 * 1024 * 1024;
+    static constexpr qint64 highWater = 8 * 1024 * 1024;
 
     using Dispatch = std::function<void(std::shared_ptr<HttpExchange>)>;
 

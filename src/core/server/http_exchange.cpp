@@ -87,6 +87,15 @@ QCoro::Task<> HttpExchange::write(QByteArray data)
     m_connection->writeRaw(data);
 }
 
+QCoro::Task<> HttpExchange::waitUntilSent(qint64 mark)
+{
+    if (!isConnected())
+        throw ConnectionLost();
+    co_await m_connection->waitUntilBelow(mark);
+    if (!isConnected())
+        throw ConnectionLost();
+}
+
 QCoro::Task<> HttpExchange::finish()
 {
     if (!isConnected())

@@ -67,6 +67,9 @@ public:
     // Queues body bytes, waiting first while the connection still holds more than it
     // can take. Throws ConnectionLost.
     QCoro::Task<> write(QByteArray data);
+    // Waits until the connection holds no more than this many unsent bytes. Throws
+    // ConnectionLost.
+    QCoro::Task<> waitUntilSent(qint64 mark);
     // Completes the answer once every byte has gone to the system. Throws ConnectionLost.
     QCoro::Task<> finish();
     // Drops the connection, answer or not.
