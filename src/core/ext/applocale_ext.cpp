@@ -1,5 +1,7 @@
 #include "applocale_ext.h"
 
+#include "ext/translations.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -119,6 +121,11 @@ AppLocale bestMatch(QStringView tag)
 }
 
 } // namespace AppLocaleUtils
+
+QString AppLocaleExt::humanName(AppLocale locale)
+{
+    return Translations::textIn(locale, "locale");
+}
 
 LocaleSettings &LocaleSettings::instance()
 {

@@ -40,6 +40,11 @@ AppLocale bestMatch(const TagParts &parts);
 AppLocale bestMatch(QStringView tag);
 } // namespace AppLocaleUtils
 
+namespace AppLocaleExt {
+// The language's name in its own language, whatever the current one.
+QString humanName(AppLocale locale);
+} // namespace AppLocaleExt
+
 // The process-wide current language and whether it follows the system's language.
 class LocaleSettings : public QObject
 {
