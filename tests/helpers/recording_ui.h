@@ -19,7 +19,14 @@ public:
         co_return exitAnswer;
     }
 
+    QCoro::Task<> showTipDialog(const QString &text) override
+    {
+        tips << text;
+        co_return;
+    }
+
     QStringList toasts;
+    QStringList tips;
     QList<ToastStyle> styles;
     int exitQuestions = 0;
     bool exitAnswer = false;

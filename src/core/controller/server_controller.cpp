@@ -62,7 +62,9 @@ QCoro::Task<bool> ServerController::checkServerState()
         const QStringList addresses = ServiceRegistry::find<LocalIpController>().getIp();
         Util::writeLog(QStringLiteral("ips = [") + addresses.join(QStringLiteral(", ")) + QLatin1Char(']'));
         for (const QString &address : addresses) {
-            if (co_await ApiClient::heartbeat(address))
+            // A co_await inside a condition trips GCC 12's coroutine code; name it first.
+            const bool answered = co_await ApiClient::heartbeat(address);
+            if (answered)
                 co_return true;
         }
     } catch (const std::exception &e) {

@@ -13,3 +13,9 @@ QCoro::Task<bool> ConsoleUserInterface::showExitConfirmationDialog()
 {
     co_return true;
 }
+
+QCoro::Task<> ConsoleUserInterface::showTipDialog(const QString &text)
+{
+    qCInfo(lcUi).noquote() << "[!]" << text;
+    co_return;
+}

@@ -14,6 +14,8 @@ public:
     virtual void showToast(const QString &text, ToastStyle style) = 0;
     // True only when the user confirmed; a dismissed dialog is false.
     virtual QCoro::Task<bool> showExitConfirmationDialog() = 0;
+    // A message with one button; completes when it is closed.
+    virtual QCoro::Task<> showTipDialog(const QString &text) = 0;
 };
 
 // Used where no front end installed its own: says everything on the console.
@@ -22,4 +24,5 @@ class ConsoleUserInterface : public UserInterface
 public:
     void showToast(const QString &text, ToastStyle style) override;
     QCoro::Task<bool> showExitConfirmationDialog() override;
+    QCoro::Task<> showTipDialog(const QString &text) override;
 };

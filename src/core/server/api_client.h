@@ -23,6 +23,18 @@ QCoro::Task<std::variant<SendFilesBean, QString>> getSendFiles(QString address);
 // Reports a file's status to the first address that takes it; true when one did.
 QCoro::Task<bool> syncProgressInfo(QStringList addresses, ProgressFileBean file, bool isReceived);
 
+// Fetches one file of the receiving table into the destination folder, resuming from
+// what is already there. The sender's status (200) when the file arrived, 600 when it
+// was cancelled, 601 when it was paused, 602 for every failure.
+QCoro::Task<std::optional<int>> download(FileBean file, QString address);
+
+// Received data waiting for the disk beyond this pauses the network read.
+constexpr qint64 downloadBufferBound = 8 * 1024 * 1024;
+// Progress is reported once an answer has brought more than this.
+constexpr qint64 progressAfter = 1024 * 1024;
+// Files this large or larger are written out with a write-progress poll.
+constexpr qint64 writingPhaseFrom = 10 * 1024 * 1024;
+
 // http://address:port/path on the peer.
 QUrl peerUrl(const QString &address, const QString &path);
 // Every peer listens on 9999; tests run their peers on other ports.

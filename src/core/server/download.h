@@ -5,5 +5,6 @@ namespace Download {
 
 // Starts fetching the unfinished files of the receiving table, one after another.
 void startDownload();
+bool isRunning();
 
 } // namespace Download

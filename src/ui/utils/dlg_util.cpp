@@ -24,10 +24,22 @@ QCoro::Task<bool> DlgUtil::showExitConfirmationDialog()
 {
     const int id = m_nextRequest++;
     Q_EMIT exitConfirmationRequested(id);
+    co_return co_await answerOf(id);
+}
+
+QCoro::Task<> DlgUtil::showTipDialog(const QString &text)
+{
+    const int id = m_nextRequest++;
+    Q_EMIT tipRequested(id, text);
+    co_await answerOf(id);
+}
+
+QCoro::Task<bool> DlgUtil::answerOf(int requestId)
+{
     // The answer is kept by id, so one given before we wait here is not lost.
-    while (!m_answers.contains(id))
+    while (!m_answers.contains(requestId))
         co_await qCoro(this, &DlgUtil::answered);
-    co_return m_answers.take(id);
+    co_return m_answers.take(requestId);
 }
 
 void DlgUtil::answer(int requestId, bool result)

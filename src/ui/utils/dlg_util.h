@@ -19,16 +19,20 @@ public:
 
     void showToast(const QString &text, ToastStyle style) override;
     QCoro::Task<bool> showExitConfirmationDialog() override;
+    QCoro::Task<> showTipDialog(const QString &text) override;
 
     // Called by the dialog host when the user answered (or dismissed: false).
     Q_INVOKABLE void answer(int requestId, bool result);
 
 Q_SIGNALS:
     void exitConfirmationRequested(int requestId);
+    void tipRequested(int requestId, const QString &text);
     void toastRequested(const QString &text, bool success);
     void answered(int requestId, bool result);
 
 private:
+    QCoro::Task<bool> answerOf(int requestId);
+
     // Only instance() makes one: QML must get the same object, not a copy of its own.
     DlgUtil() = default;
     int m_nextRequest = 1;

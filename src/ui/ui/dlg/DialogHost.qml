@@ -9,6 +9,12 @@ Item {
     Connections {
         target: DlgUtil
         function onExitConfirmationRequested(requestId: int) { exitDialog.ask(requestId) }
+        function onTipRequested(requestId: int, text: string) { tipDialog.ask(requestId, text) }
+    }
+
+    TipDialog {
+        id: tipDialog
+        anchors.centerIn: parent
     }
 
     ExitDialog {

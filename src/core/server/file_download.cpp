@@ -1,0 +1,196 @@
+// One file of the receiving table, fetched with the download request and appended to
+// its partial copy.
+#include "server/api_client.h"
+
+#include "controller/note_controller.h"
+#include "controller/received_progress_controller.h"
+#include "main/service_registry.h"
+#include "server/api_paths.h"
+#include "utils/download_paths.h"
+#include "utils/stack_trace.h"
+#include "utils/util.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <memory>
+
+namespace ApiClient {
+namespace {
+QNetworkAccessManager &longClient()
+{
+    static QNetworkAccessManager client;
+    return client;
+}
+
+// A query value encoded so that '+' and '&' survive whatever decoding the peer uses.
+QByteArray queryValue(const QString &value)
+{
+    return QUrl::toPercentEncoding(value);
+}
+
+// Appends to the partial copy and closes it once, whoever asks first.
+class SinkWrapper
+{
+public:
+    explicit SinkWrapper(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+            throw TracedError(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
+    }
+    void append(const QByteArray &data)
+    {
+        if (m_closed)
+            return;
+        if (m_file.write(data) != data.size())
+            throw TracedError(QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString()));
+    }
+    void close()
+    {
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            throw TracedError(QStringLiteral("Cannot close %1: %2").arg(m_file.fileName(), m_file.errorString()));
+    }
+    bool isClosed() const { return m_closed; }
+
+private:
+    QFile m_file;
+    bool m_closed = false;
+};
+
+QCoro::Task<> waitFileWrite(const QString &path, qint64 size, const SinkWrapper &sink, const QString &fileId)
+{
+    using namespace std::chrono_literals;
+    auto &table = ServiceRegistry::find<ReceivedProgressController>();
+    for (;;) {
+        table.updateWritingProgress(fileId, size > 0 ? double(QFileInfo(path).size()) / double(size) : 1.0);
+        co_await QCoro::sleepFor(500ms);
+        if (sink.isClosed())
+            co_return;
+        co_await QCoro::sleepFor(5000ms);
+    }
+}
+
+// A copy received earlier whose history record still points at a complete file.
+std::optional<QString> completeEarlierCopy(const FileBean &file)
+{
+    const FileBean record = ServiceRegistry::find<NoteController>().findNote(file);
+    if (record.filePath != file.filePath && QFileInfo(record.filePath).isFile()
+        && QFileInfo(record.filePath).size() == file.fileSize)
+        return record.filePath;
+    return std::nullopt;
+}
+} // namespace
+
+QCoro::Task<std::optional<int>> download(FileBean file, QString address)
+{
+    auto &table = ServiceRegistry::find<ReceivedProgressController>();
+    const std::shared_ptr<CancelToken> token = table.cancelToken();
+    const QString partial = DownloadPaths::partialFilePath(file);
+    const std::optional<QString> earlier = completeEarlierCopy(file);
+    const qint64 offset = earlier ? file.fileSize : (QFileInfo(partial).isFile() ? QFileInfo(partial).size() : 0);
+
+    std::unique_ptr<SinkWrapper> sink;
+    try {
+        QUrl url = peerUrl(address, ApiPaths::download);
+        url.setQuery(QString::fromLatin1("filePath=" + queryValue(file.filePath) + "&fileId=" + queryValue(file.fileId)
+                                         + "&receivedBytes=" + QByteArray::number(offset)),
+                     QUrl::StrictMode);
+        QNetworkRequest request(url);
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(offset) + '-');
+        request.setTransferTimeout(172'800'000);
+        std::unique_ptr<QNetworkReply> reply(longClient().get(request));
+        // The disk sets the pace: what it has not taken yet stays bounded.
+        reply->setReadBufferSize(downloadBufferBound);
+
+        QElapsedTimer started;
+        started.start();
+        QObject::connect(token.get(), &CancelToken::cancelled, reply.get(), &QNetworkReply::abort);
+        if (token->isCancelled())
+            reply->abort();
+
+        bool isData = false;
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            isData = status >= 200 && status < 300
+                && !reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("application/json"));
+            if (isData && !sink)
+                sink = std::make_unique<SinkWrapper>(partial);
+        });
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+            if (isData && sink)
+                sink->append(reply->readAll());
+        });
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
+            if (!isData || (received <= progressAfter && received != total) || total <= 0)
+                return;
+            if (received == total) {
+                table.updateStatus(file.fileId, SendStatus::writing);
+                return;
+            }
+            const double seconds = double(std::max<qint64>(started.elapsed(), 1)) / 1000.0;
+            table.updateProgress(file.fileId, double(received + offset) / double(total + offset),
+                                 double(received) / 1024.0 / 1024.0 / seconds);
+            table.updateStatus(file.fileId, SendStatus::sending);
+        });
+
+        co_await reply.get();
+        if (token->isCancelled())
+            throw TracedError(QStringLiteral("cancelled: ") + token->reason());
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+            throw TracedError(QStringLiteral("download of %1 failed: %2").arg(file.fileName, reply->errorString()));
+        if (sink)
+            sink->append(reply->readAll());
+
+        QString finalPath;
+        if (sink) {
+            if (file.fileSize < writingPhaseFrom) {
+                sink->close();
+            } else {
+                sink->close();
+                co_await waitFileWrite(partial, file.fileSize, *sink, file.fileId);
+            }
+        }
+        if (earlier) {
+            finalPath = *earlier;
+        } else {
+            finalPath = DownloadPaths::freeFinalPath(file.fileName);
+            if (!QFile::rename(partial, finalPath))
+                throw TracedError(QStringLiteral("Cannot move %1 to %2").arg(partial, finalPath));
+        }
+
+        table.updateStatus(file.fileId, SendStatus::finish);
+        table.updateProgress(file.fileId, 1.0);
+        if (status == 200) {
+            FileBean record = file;
+            record.filePath = finalPath;
+            ServiceRegistry::find<NoteController>().addNote(record, true);
+        }
+        co_return status;
+    } catch (...) {
+        Util::writeException(QStringLiteral("download"), std::current_exception());
+        try {
+            if (sink)
+                sink->close();
+        } catch (...) {
+            Util::writeException(QStringLiteral("download-finally"), std::current_exception());
+        }
+        if (token->isCancelled())
+            co_return token->reason() == QStringLiteral("pause") ? 601 : 600;
+        co_return 602;
+    }
+}
+
+} // namespace ApiClient
