@@ -3,6 +3,8 @@
 #include "ext/applocale_ext.h"
 #include "main/service_registry.h"
 
+#include <QCoroTask>
+
 #include <optional>
 
 // The user's choice of language; none means "Follow System".
@@ -18,6 +20,10 @@ public:
 
     std::optional<AppLocale> value() const { return m_value; }
     void setValue(std::optional<AppLocale> value);
+
+    // The language screen's choice, a language or none for "Follow System": stores it,
+    // applies it (the interface switches language at once) and then shows it as chosen.
+    QCoro::Task<> choose(std::optional<AppLocale> choice);
 
     bool followsSystem() const { return !m_value; }
     AppLocale localeOrEnglish() const { return m_value.value_or(AppLocale::en); }
