@@ -10,6 +10,7 @@
 #include "controller/transfer_result_controller.h"
 #include "server/api_client.h"
 #include "server/api_server.h"
+#include "server/download.h"
 #include "server/http_exchange.h"
 #include "server/request_ext.h"
 #include "server/simple_server.h"
@@ -141,6 +142,8 @@ private Q_SLOTS:
     void cleanup()
     {
         disconnect(m_watch);
+        // A download a report started ends when its sender goes; the services it uses must outlive it.
+        QTRY_VERIFY(!Download::isRunning());
         m_server.reset();
         m_api.reset();
         m_services.reset();
@@ -393,12 +396,13 @@ private Q_SLOTS:
         QTest::addColumn<SendStatus>("after");
         QTest::addColumn<bool>("downloadCancelled");
         QTest::addColumn<bool>("reportedBack");
-        QTest::newRow("resume") << SendStatus::pause << QStringLiteral("sending") << SendStatus::sending << false << false;
-        QTest::newRow("pause") << SendStatus::sending << QStringLiteral("pause") << SendStatus::pause << true << false;
-        QTest::newRow("cancel while sending") << SendStatus::sending << QStringLiteral("cancel") << SendStatus::cancel << true << true;
-        QTest::newRow("cancel while paused") << SendStatus::pause << QStringLiteral("cancel") << SendStatus::cancel << false << false;
-        QTest::newRow("cancel while idle") << SendStatus::idle << QStringLiteral("cancel") << SendStatus::cancel << false << false;
-        QTest::newRow("finish") << SendStatus::sending << QStringLiteral("finish") << SendStatus::finish << false << false;
+        QTest::addColumn<bool>("downloadStarted");
+        QTest::newRow("resume") << SendStatus::pause << QStringLiteral("sending") << SendStatus::sending << false << false << true;
+        QTest::newRow("pause") << SendStatus::sending << QStringLiteral("pause") << SendStatus::pause << true << false << false;
+        QTest::newRow("cancel while sending") << SendStatus::sending << QStringLiteral("cancel") << SendStatus::cancel << true << true << false;
+        QTest::newRow("cancel while paused") << SendStatus::pause << QStringLiteral("cancel") << SendStatus::cancel << false << false << true;
+        QTest::newRow("cancel while idle") << SendStatus::idle << QStringLiteral("cancel") << SendStatus::cancel << false << false << false;
+        QTest::newRow("finish") << SendStatus::sending << QStringLiteral("finish") << SendStatus::finish << false << false << false;
     }
 
     void aSenderReportActsOnTheReceivingTable()
@@ -408,13 +412,20 @@ private Q_SLOTS:
         QFETCH(SendStatus, after);
         QFETCH(bool, downloadCancelled);
         QFETCH(bool, reportedBack);
+        QFETCH(bool, downloadStarted);
 
-        // The sender this device receives from, standing in to catch the report back.
+        // The sender this device receives from, standing in to catch the report back
+        // and the downloads, which it holds open so the file stays where the report put it.
         QList<QByteArray> reportsBack;
+        QList<std::shared_ptr<HttpExchange>> downloads;
         auto routes = std::make_shared<SimpleServerRouteBuilder>();
         routes->post(QStringLiteral("/api/Tarnix/syncProgressInfo"), [&reportsBack](std::shared_ptr<HttpExchange> exchange) {
             reportsBack << exchange->request().body;
             return RequestExt::respondJson(exchange, 200);
+        });
+        routes->get(QStringLiteral("/api/Tarnix/download"), [&downloads](std::shared_ptr<HttpExchange> exchange) -> QCoro::Task<> {
+            downloads << exchange;
+            co_return;
         });
         auto sender = SimpleServer::start(routes, 0, QHostAddress::LocalHost);
         ApiClient::setPeerPortForTesting(sender->port());
@@ -426,7 +437,10 @@ private Q_SLOTS:
         file.fileId = QStringLiteral("f1");
         file.filePath = QStringLiteral("/remote/a.mp4");
         file.fileSize = 10;
-        batch.fileBeans = { file };
+        FileBean next = file;
+        next.fileId = QStringLiteral("f2");
+        next.filePath = QStringLiteral("/remote/b.mp4");
+        batch.fileBeans = { file, next }; // a restarted loop goes on with the idle second file
         receiveTable().setProgressFiles(batch);
         receiveTable().updateStatus(QStringLiteral("f1"), own);
         const std::shared_ptr<CancelToken> running = receiveTable().cancelToken();
@@ -440,6 +454,10 @@ private Q_SLOTS:
             QCOMPARE(running->reason(), reported);
             QVERIFY(receiveTable().cancelToken() != running);
         }
+        if (downloadStarted)
+            QTRY_COMPARE(downloads.size(), 1);
+        else
+            QVERIFY(!QTest::qWaitFor([&downloads] { return !downloads.isEmpty(); }, 100));
         if (reportedBack)
             QTRY_COMPARE(reportsBack, QList<QByteArray> { QByteArray("{\"isReceived\":false,\"fileId\":\"f1\",\"sendStatus\":\"cancel\"}") });
         else
