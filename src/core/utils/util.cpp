@@ -71,4 +71,9 @@ void overrideIsDesktop(std::optional<bool> value)
     s_desktopOverride = value;
 }
 
+bool checkIp(const QString &text)
+{
+    return text.count(QLatin1Char('.')) == 3;
+}
+
 } // namespace Util

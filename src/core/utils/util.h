@@ -20,4 +20,8 @@ bool isDesktop();
 // Lets tests and the ORVANTA_LAYOUT variable choose the layout on this machine.
 void overrideIsDesktop(std::optional<bool> value);
 
+// Tells a typed address from a typed pairing code: true when the text has exactly four
+// parts separated by dots, whatever the parts are.
+bool checkIp(const QString &text);
+
 } // namespace Util
