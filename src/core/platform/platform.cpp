@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "platform/device_info.h"
+#include "platform/network_info.h"
 #include "platform/user_interface.h"
 
 namespace Platform {
@@ -9,7 +10,8 @@ Facilities &installed()
 {
     static SystemDeviceInfo systemDevice;
     static ConsoleUserInterface consoleUi;
-    static Facilities facilities { &systemDevice, &consoleUi };
+    static SystemNetworkInfo systemNetwork;
+    static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork };
     return facilities;
 }
 } // namespace
@@ -24,6 +26,11 @@ UserInterface &ui()
     return *installed().ui;
 }
 
+NetworkInfo &network()
+{
+    return *installed().network;
+}
+
 Override::Override(const Facilities &facilities)
     : m_previous(installed())
 {
@@ -31,6 +38,8 @@ Override::Override(const Facilities &facilities)
         installed().device = facilities.device;
     if (facilities.ui)
         installed().ui = facilities.ui;
+    if (facilities.network)
+        installed().network = facilities.network;
 }
 
 Override::~Override()

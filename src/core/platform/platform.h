@@ -1,6 +1,7 @@
 #pragma once
 
 class DeviceInfo;
+class NetworkInfo;
 class UserInterface;
 
 // The platform facilities the core takes as given. The program keeps the system's
@@ -10,11 +11,13 @@ namespace Platform {
 
 DeviceInfo &device();
 UserInterface &ui();
+NetworkInfo &network();
 
 struct Facilities
 {
     DeviceInfo *device = nullptr;
     UserInterface *ui = nullptr;
+    NetworkInfo *network = nullptr;
 };
 
 class Override
