@@ -18,9 +18,17 @@ public:
 
     const QList<CodeNoteBean> &codes() const { return m_codes; }
 
+    // Puts the code at the front, replacing an older entry of the same code, and saves.
+    void addCode(const QString &code, const QString &deviceName, const QString &deviceBrand);
+    // The three most recent entries.
+    QList<CodeNoteBean> getFirstThreeCode() const { return m_codes.mid(0, 3); }
+    void clear();
+
 Q_SIGNALS:
     void codesChanged();
 
-protected:
+private:
+    void save();
+
     QList<CodeNoteBean> m_codes;
 };

@@ -83,9 +83,11 @@ QCoro::Task<> runLoop()
         } while (s_lookAgain);
     } catch (...) {
         s_running = false;
+        Q_EMIT loopEvents().stopped();
         throw;
     }
     s_running = false;
+    Q_EMIT loopEvents().stopped();
 }
 } // namespace
 
@@ -98,6 +100,12 @@ void startDownload()
         return;
     }
     Guard::spawn(runLoop());
+}
+
+LoopEvents &loopEvents()
+{
+    static LoopEvents events;
+    return events;
 }
 
 bool isRunning()

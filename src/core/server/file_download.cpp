@@ -171,8 +171,8 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
                 throw TracedError(QStringLiteral("Cannot move %1 to %2").arg(partial, finalPath));
         }
 
-        table.updateStatus(file.fileId, SendStatus::finish);
         table.updateProgress(file.fileId, 1.0);
+        table.updateStatus(file.fileId, SendStatus::finish);
         if (status == 200) {
             FileBean record = file;
             record.filePath = finalPath;
