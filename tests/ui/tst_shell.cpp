@@ -93,6 +93,20 @@ private Q_SLOTS:
         shell.saveScreenshot(QStringLiteral("main-phone"));
     }
 
+    void everyRouteOpensAScreen()
+    {
+        ShellFixture shell;
+        QVERIFY(QTest::qWaitForWindowExposed(shell.window()));
+        auto &navigator = shell.registry.get<Navigator>();
+        QTRY_COMPARE_WITH_TIMEOUT(navigator.currentRoute(), QStringLiteral("/MainPage"), 5000);
+        QVERIFY(navigator.pushNamed(Routes::sendVideoPage));
+        QTRY_COMPARE(shell.currentScreen(), Routes::sendVideoPage);
+        QVERIFY(navigator.pushReplacementNamed(Routes::receivedVideoPage));
+        QTRY_COMPARE(shell.currentScreen(), Routes::receivedVideoPage);
+        QVERIFY(navigator.pop());
+        QTRY_COMPARE(shell.currentScreen(), Routes::mainPage);
+    }
+
     void anUnopenableStoreShowsTheErrorScreenAndStartsNothing()
     {
         QTemporaryDir dir;

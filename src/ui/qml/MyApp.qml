@@ -33,6 +33,10 @@ ApplicationWindow {
         "/MainPage": mainPage
     })
 
+    // A route without a screen of its own yet opens a stand-in that names it.
+    function pageFor(route: string): Component { return screens[route] ?? placeholderPage }
+    function propertiesFor(route: string): var { return screens[route] ? {} : { route: route } }
+
     StackView {
         id: stack
         objectName: "screenStack"
@@ -42,14 +46,15 @@ ApplicationWindow {
 
     Connections {
         target: Navigator
-        function onPushed(route: string) { stack.push(root.screens[route]) }
-        function onReplaced(route: string) { stack.replace(root.screens[route]) }
+        function onPushed(route: string) { stack.push(root.pageFor(route), root.propertiesFor(route)) }
+        function onReplaced(route: string) { stack.replace(root.pageFor(route), root.propertiesFor(route)) }
         function onPopped(count: int) { stack.pop(stack.get(stack.depth - 1 - count)) }
-        function onReset(route: string) { stack.clear(); stack.push(root.screens[route]) }
+        function onReset(route: string) { stack.clear(); stack.push(root.pageFor(route), root.propertiesFor(route)) }
     }
 
     Component { id: splashPage; SplashPage {} }
     Component { id: mainPage; MainPage {} }
+    Component { id: placeholderPage; PlaceholderPage {} }
 
     DialogHost { anchors.fill: parent }
 }
