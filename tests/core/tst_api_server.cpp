@@ -1,3 +1,4 @@
+#include "helpers/log_file.h"
 #include "helpers/http_test_client.h"
 #include "helpers/services_fixture.h"
 
@@ -74,11 +75,6 @@ QByteArray fileListBody(const QString &deviceId, const QStringList &ips)
         .toJson(QJsonDocument::Compact);
 }
 
-QByteArray readLog()
-{
-    QFile file(LogController::getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestApiServer : public QObject

@@ -1,3 +1,4 @@
+#include "helpers/log_file.h"
 #include "controller/log_controller.h"
 #include "main/service_registry.h"
 #include "utils/guard.h"
@@ -13,11 +14,6 @@
 #include <QTest>
 
 namespace {
-QByteArray readLog()
-{
-    QFile file(LogController::getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeLogFile(const QByteArray &content)
 {

@@ -1,3 +1,4 @@
+#include "helpers/log_file.h"
 #include "helpers/services_fixture.h"
 
 #include "controller/local_ip_controller.h"
@@ -20,11 +21,6 @@ public:
     QStringList addresses;
 };
 
-QByteArray readLog()
-{
-    QFile file(LogController::getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 quint16 freePort()
 {

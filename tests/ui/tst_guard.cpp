@@ -1,3 +1,4 @@
+#include "helpers/log_file.h"
 #include "controller/log_controller.h"
 #include "main/app_start.h"
 #include "main/orvanta_application.h"
@@ -15,11 +16,6 @@
 #include <QCoroTimer>
 
 namespace {
-QByteArray readLog()
-{
-    QFile file(LogController::getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ThrowingObject : public QObject
 {

@@ -1,3 +1,4 @@
+#include "helpers/log_file.h"
 #include "shell_fixture.h"
 
 #include "components/life_cycle_watcher.h"
@@ -30,11 +31,6 @@ public:
     int checks = 0;
 };
 
-QByteArray readLog()
-{
-    QFile file(LogController::getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestShell : public QObject

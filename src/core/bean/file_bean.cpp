@@ -51,6 +51,18 @@ DateTime readDateTime(const QJsonObject &object)
     return parseDateText(JsonRead::string(object, kDateTime));
 }
 
+// The fields both encodings write alike.
+FileBean readNamesAndSize(const QJsonObject &object)
+{
+    FileBean bean;
+    bean.fileId = JsonRead::string(object, kFileId);
+    bean.fileName = JsonRead::string(object, kFileName);
+    bean.fileFormat = JsonRead::string(object, kFileFormat);
+    bean.fileSize = JsonRead::integer(object, kFileSize);
+    bean.filePath = JsonRead::string(object, kFilePath);
+    return bean;
+}
+
 } // namespace
 
 QByteArray FileBean::toJson() const
@@ -67,12 +79,7 @@ void FileBean::writeJson(JsonWriter &out) const
 
 FileBean FileBean::fromJson(const QJsonObject &object)
 {
-    FileBean bean;
-    bean.fileId = JsonRead::string(object, kFileId);
-    bean.fileName = JsonRead::string(object, kFileName);
-    bean.fileFormat = JsonRead::string(object, kFileFormat);
-    bean.fileSize = JsonRead::integer(object, kFileSize);
-    bean.filePath = JsonRead::string(object, kFilePath);
+    FileBean bean = readNamesAndSize(object);
     bean.dateTime = readDateTime(object);
     bean.duration = JsonRead::integer(object, kDuration);
     return bean;
@@ -92,12 +99,7 @@ void FileBean::writeMap(JsonWriter &out) const
 
 FileBean FileBean::fromMap(const QJsonObject &object)
 {
-    FileBean bean;
-    bean.fileId = JsonRead::string(object, kFileId);
-    bean.fileName = JsonRead::string(object, kFileName);
-    bean.fileFormat = JsonRead::string(object, kFileFormat);
-    bean.fileSize = JsonRead::integer(object, kFileSize);
-    bean.filePath = JsonRead::string(object, kFilePath);
+    FileBean bean = readNamesAndSize(object);
     bean.dateTime = parseDateText(JsonRead::string(object, kDateTime));
     // History written before durations were kept has no such key.
     const QJsonValue duration = object.value(kDuration);
