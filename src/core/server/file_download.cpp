@@ -116,7 +116,9 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
 
         QElapsedTimer started;
         started.start();
-        QObject::connect(token.get(), &CancelToken::cancelled, reply.get(), &QNetworkReply::abort);
+        // Queued: an abort finishes the reply at once, which ends this coroutine and
+        // deletes the reply, and that must not happen inside the canceller's call.
+        QObject::connect(token.get(), &CancelToken::cancelled, reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
         if (token->isCancelled())
             reply->abort();
 
