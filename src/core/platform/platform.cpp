@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "platform/device_info.h"
+#include "platform/frame_ticker.h"
 #include "platform/network_info.h"
 #include "platform/user_interface.h"
 
@@ -11,7 +12,8 @@ Facilities &installed()
     static SystemDeviceInfo systemDevice;
     static ConsoleUserInterface consoleUi;
     static SystemNetworkInfo systemNetwork;
-    static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork };
+    static TimerFrameTicker timerTicker;
+    static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork, &timerTicker };
     return facilities;
 }
 } // namespace
@@ -31,6 +33,11 @@ NetworkInfo &network()
     return *installed().network;
 }
 
+FrameTicker &frameTicker()
+{
+    return *installed().frameTicker;
+}
+
 Override::Override(const Facilities &facilities)
     : m_previous(installed())
 {
@@ -40,6 +47,8 @@ Override::Override(const Facilities &facilities)
         installed().ui = facilities.ui;
     if (facilities.network)
         installed().network = facilities.network;
+    if (facilities.frameTicker)
+        installed().frameTicker = facilities.frameTicker;
 }
 
 Override::~Override()

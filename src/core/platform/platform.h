@@ -1,6 +1,7 @@
 #pragma once
 
 class DeviceInfo;
+class FrameTicker;
 class NetworkInfo;
 class UserInterface;
 
@@ -12,12 +13,14 @@ namespace Platform {
 DeviceInfo &device();
 UserInterface &ui();
 NetworkInfo &network();
+FrameTicker &frameTicker();
 
 struct Facilities
 {
     DeviceInfo *device = nullptr;
     UserInterface *ui = nullptr;
     NetworkInfo *network = nullptr;
+    FrameTicker *frameTicker = nullptr;
 };
 
 class Override
