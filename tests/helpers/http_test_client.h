@@ -2,6 +2,8 @@
 
 #include "utils/run_blocking.h"
 
+#include "utils/later_ptr.h"
+
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,7 +27,7 @@ inline QCoro::Task<HttpResult> fetchAsync(QNetworkAccessManager &client, QByteAr
     QNetworkRequest request(url);
     if (!body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(client.sendCustomRequest(request, method, body));
+    LaterPtr<QNetworkReply> reply(client.sendCustomRequest(request, method, body));
     co_await reply.get();
     HttpResult result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -10,6 +10,8 @@
 #include "server/api_paths.h"
 #include "server/simple_server.h"
 
+#include "utils/later_ptr.h"
+
 #include <QCoroNetworkReply>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -41,7 +43,7 @@ QCoro::Task<Answer> post(QString address, QString path, QByteArray json)
     QNetworkRequest request(peerUrl(address, path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setTransferTimeout(shortTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(shortClient().post(request, json));
+    LaterPtr<QNetworkReply> reply(shortClient().post(request, json));
     co_await reply.get();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)

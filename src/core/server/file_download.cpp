@@ -10,6 +10,8 @@
 #include "utils/stack_trace.h"
 #include "utils/util.h"
 
+#include "utils/later_ptr.h"
+
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -110,7 +112,7 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
         QNetworkRequest request(url);
         request.setRawHeader("Range", "bytes=" + QByteArray::number(offset) + '-');
         request.setTransferTimeout(172'800'000);
-        std::unique_ptr<QNetworkReply> reply(longClient().get(request));
+        LaterPtr<QNetworkReply> reply(longClient().get(request));
         // The disk sets the pace: what it has not taken yet stays bounded.
         reply->setReadBufferSize(downloadBufferBound);
 
