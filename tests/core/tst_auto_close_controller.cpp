@@ -47,8 +47,9 @@ private Q_SLOTS:
         controller.init();
         QList<std::pair<qint64, int>> steps; // (ms since the start, count shown)
         qint64 closedAt = -1;
-        connect(&controller, &AutoCloseController::countdownChanged, this,
-            [&] { steps.append({ countdown.now.count(), controller.countdown() }); });
+        connect(&controller, &AutoCloseController::countdownChanged, this, [&] {
+            steps.append({ countdown.now.count(), controller.countdown() });
+        });
         connect(&controller, &AutoCloseController::closePageChanged, this, [&] {
             if (controller.closePage())
                 closedAt = countdown.now.count();

@@ -51,7 +51,7 @@ quint16 unusedPort()
 enum class Sender { busy, emptyBatch, absent };
 
 CodeNoteBean note(const QString &code, const QString &name = QStringLiteral("Studio PC"),
-                  const QString &brand = QStringLiteral("linux"))
+    const QString &brand = QStringLiteral("linux"))
 {
     return { name, brand, code };
 }
@@ -78,11 +78,7 @@ class TestConnectFlow : public QObject
     QTemporaryDir m_files;
     int m_batchRequests = 0;
 
-    template<class T>
-    T &get()
-    {
-        return m_services->get<T>();
-    }
+    template<class T> T &get() { return m_services->get<T>(); }
     RecordingUserInterface &ui() { return m_services->ui; }
     QList<CodeNoteBean> codes() { return get<CodesNoteController>().codes(); }
 
@@ -147,13 +143,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<ConnectFlow::Outcome>("outcome");
         QTest::addColumn<QByteArray>("toast");
-        QTest::newRow("empty") << QString() << ConnectFlow::Outcome::empty << QByteArray("page.connect.codeEmpty");
+        QTest::newRow("empty") << QString() << ConnectFlow::Outcome::empty
+                               << QByteArray("page.connect.codeEmpty");
         QTest::newRow("own code") << loopbackCode() << ConnectFlow::Outcome::ownCode
                                   << QByteArray("page.connect.notOwnDeviceCode");
         QTest::newRow("own code in lower case") << loopbackCode().toLower() << ConnectFlow::Outcome::ownCode
                                                 << QByteArray("page.connect.notOwnDeviceCode");
-        QTest::newRow("own address typed") << loopback << ConnectFlow::Outcome::ownCode
-                                           << QByteArray("page.connect.notOwnDeviceCode");
+        QTest::newRow("own address typed")
+            << loopback << ConnectFlow::Outcome::ownCode << QByteArray("page.connect.notOwnDeviceCode");
     }
 
     void refusedBeforeAnyRequest()
@@ -221,7 +218,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, remembered);
         offerFile();
-        get<CodesNoteController>().addCode(QStringLiteral("EARLIER"), QStringLiteral("Phone"), QStringLiteral("pixel"));
+        get<CodesNoteController>().addCode(
+            QStringLiteral("EARLIER"), QStringLiteral("Phone"), QStringLiteral("pixel"));
 
         const ConnectFlow::Result result = connect(text);
         QCOMPARE(result.outcome, ConnectFlow::Outcome::connected);
@@ -230,8 +228,7 @@ private Q_SLOTS:
         QCOMPARE(ui().toasts, QStringList { Translations::text("page.connect.connectCodeSuccess") });
         QCOMPARE(ui().styles, QList<ToastStyle> { ToastStyle::success });
         const QList<CodeNoteBean> expected { note(remembered),
-                                             note(QStringLiteral("EARLIER"), QStringLiteral("Phone"),
-                                                  QStringLiteral("pixel")) };
+            note(QStringLiteral("EARLIER"), QStringLiteral("Phone"), QStringLiteral("pixel")) };
         QCOMPARE(codes(), expected);
 
         auto &receiving = get<ReceivedProgressController>();
@@ -247,13 +244,13 @@ private Q_SLOTS:
         offerFile();
         QCOMPARE(connect(loopbackCode()).outcome, ConnectFlow::Outcome::connected);
         finishTransfer();
-        get<CodesNoteController>().addCode(QStringLiteral("OTHER"), QStringLiteral("Phone"), QStringLiteral("pixel"));
+        get<CodesNoteController>().addCode(
+            QStringLiteral("OTHER"), QStringLiteral("Phone"), QStringLiteral("pixel"));
 
         QCOMPARE(connect(loopbackCode().toLower()).outcome, ConnectFlow::Outcome::connected);
         finishTransfer();
         const QList<CodeNoteBean> expected { note(loopbackCode()),
-                                             note(QStringLiteral("OTHER"), QStringLiteral("Phone"),
-                                                  QStringLiteral("pixel")) };
+            note(QStringLiteral("OTHER"), QStringLiteral("Phone"), QStringLiteral("pixel")) };
         QCOMPARE(codes(), expected);
     }
 
@@ -261,20 +258,22 @@ private Q_SLOTS:
     {
         auto &history = get<CodesNoteController>();
         const QStringList added { QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3"),
-                                  QStringLiteral("D4"), QStringLiteral("E5") };
+            QStringLiteral("D4"), QStringLiteral("E5") };
         history.addCode(added.first(), QStringLiteral("one"), QStringLiteral("linux"));
-        QCOMPARE(history.getFirstThreeCode(), QList<CodeNoteBean> { note(QStringLiteral("A1"), QStringLiteral("one")) });
+        QCOMPARE(history.getFirstThreeCode(),
+            QList<CodeNoteBean> { note(QStringLiteral("A1"), QStringLiteral("one")) });
         for (const QString &code : added.mid(1))
             history.addCode(code, QStringLiteral("Studio PC"), QStringLiteral("linux"));
         const QList<CodeNoteBean> newestThree { note(QStringLiteral("E5")), note(QStringLiteral("D4")),
-                                                note(QStringLiteral("C3")) };
+            note(QStringLiteral("C3")) };
         QCOMPARE(history.codes().size(), 5);
         QCOMPARE(history.getFirstThreeCode(), newestThree);
 
         // The same code again: one entry, at the front, with the latest name.
         history.addCode(QStringLiteral("B2"), QStringLiteral("renamed"), QStringLiteral("windows"));
         QCOMPARE(history.codes().size(), 5);
-        QCOMPARE(history.codes().first(), note(QStringLiteral("B2"), QStringLiteral("renamed"), QStringLiteral("windows")));
+        QCOMPARE(history.codes().first(),
+            note(QStringLiteral("B2"), QStringLiteral("renamed"), QStringLiteral("windows")));
         QCOMPARE(history.codes().last(), note(QStringLiteral("A1"), QStringLiteral("one")));
     }
 

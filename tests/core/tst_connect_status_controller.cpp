@@ -169,9 +169,8 @@ private Q_SLOTS:
         QTest::newRow("the first answers, the second is not asked")
             << QStringList { QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2") } << false
             << QList<int> { 1, 0, 0 };
-        QTest::newRow("a busy answer is no answer")
-            << QStringList { QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.2") } << false
-            << QList<int> { 0, 1, 1 };
+        QTest::newRow("a busy answer is no answer") << QStringList { QStringLiteral("127.0.0.4"),
+            QStringLiteral("127.0.0.2") } << false << QList<int> { 0, 1, 1 };
         QTest::newRow("none answers")
             << QStringList { QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4") } << true
             << QList<int> { 0, 0, 1 };

@@ -81,13 +81,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("audio");
-        QTest::newRow("upper-case video") << QStringLiteral("/media/clip.MP4") << QStringLiteral("mp4") << true << false;
+        QTest::newRow("upper-case video")
+            << QStringLiteral("/media/clip.MP4") << QStringLiteral("mp4") << true << false;
         QTest::newRow("mkv") << QStringLiteral("C:/films/a.b.mkv") << QStringLiteral("mkv") << true << false;
-        QTest::newRow("audio") << QStringLiteral("/music/song.Flac") << QStringLiteral("flac") << false << true;
+        QTest::newRow("audio") << QStringLiteral("/music/song.Flac") << QStringLiteral("flac") << false
+                               << true;
         QTest::newRow("m4a") << QStringLiteral("voice.m4a") << QStringLiteral("m4a") << false << true;
-        QTest::newRow("other") << QStringLiteral("/docs/notes.txt") << QStringLiteral("txt") << false << false;
+        QTest::newRow("other") << QStringLiteral("/docs/notes.txt") << QStringLiteral("txt") << false
+                               << false;
         QTest::newRow("no dot") << QStringLiteral("/media/mp4") << QString() << false << false;
-        QTest::newRow("dot only in the folder") << QStringLiteral("/media/clips.mp4/readme") << QString() << false << false;
+        QTest::newRow("dot only in the folder")
+            << QStringLiteral("/media/clips.mp4/readme") << QString() << false << false;
         QTest::newRow("empty") << QString() << QString() << false << false;
     }
 
@@ -129,8 +133,8 @@ private Q_SLOTS:
         QCOMPARE(bean.fileFormat, format);
         QCOMPARE(bean.fileSize, 1234);
         QCOMPARE(bean.duration, 0);
-        const QByteArray digest
-            = QCryptographicHash::hash((path + name + QStringLiteral("1234")).toUtf8(), QCryptographicHash::Md5);
+        const QByteArray digest = QCryptographicHash::hash(
+            (path + name + QStringLiteral("1234")).toUtf8(), QCryptographicHash::Md5);
         QCOMPARE(bean.fileId, QString::fromLatin1(digest.toHex()));
         QCOMPARE(bean.fileId.size(), 32);
         QCOMPARE(bean.fileId, bean.fileId.toLower());

@@ -55,8 +55,7 @@ private:
     {
         explicit Handle(std::shared_ptr<Running> state)
             : running(std::move(state))
-        {
-        }
+        { }
         ~Handle() override { running->stopped = true; }
         std::shared_ptr<Running> running;
     };
