@@ -39,7 +39,6 @@ Service &ServiceRegistry::addService(const char *typeName, std::unique_ptr<Servi
         m_services.erase(it);
         throw;
     }
-    it->second.initialized = true;
     return *it->second.instance;
 }
 

@@ -88,7 +88,6 @@ private:
     struct Entry
     {
         std::unique_ptr<Service> instance;
-        bool initialized = false;
     };
     std::map<std::string, Entry> m_services;
     std::vector<std::string> m_order;
