@@ -5,8 +5,7 @@
 
 TerminalOutput::TerminalOutput()
     : m_terminal(isatty(fileno(stdout)) != 0)
-{
-}
+{ }
 
 void TerminalOutput::line(const QString &text)
 {
@@ -46,3 +45,11 @@ QCoro::Task<> TerminalOutput::showTipDialog(const QString &text)
     line(text);
     co_return;
 }
+
+void TerminalOutput::showLoading(const QString &text)
+{
+    status(text);
+}
+
+// The next line or status replaces the loading text.
+void TerminalOutput::closeLoading() { }

@@ -18,6 +18,8 @@ public:
     void showToast(const QString &text, ToastStyle style) override;
     QCoro::Task<bool> showExitConfirmationDialog() override;
     QCoro::Task<> showTipDialog(const QString &text) override;
+    void showLoading(const QString &text) override;
+    void closeLoading() override;
 
 private:
     bool m_terminal;

@@ -7,6 +7,7 @@
 #include "controller/transfer_result_controller.h"
 #include "ext/applocale_ext.h"
 #include "ext/translations.h"
+#include "main/navigator.h"
 #include "platform/device_info.h"
 #include "server/api_client.h"
 #include "server/api_paths.h"
@@ -19,6 +20,7 @@
 #include "utils/ip_compressor.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
@@ -125,6 +127,8 @@ private Q_SLOTS:
         m_server = SimpleServer::start(routes, 0, QHostAddress::LocalHost);
         ApiClient::setPeerPortForTesting(m_server->port());
         DownloadPaths::setDestination(m_files.filePath(QStringLiteral("Downloads")));
+        get<Navigator>().resetTo(Routes::mainPage);
+        get<Navigator>().pushNamed(Routes::connectPage);
     }
 
     void cleanup()
@@ -165,6 +169,7 @@ private Q_SLOTS:
         QCOMPARE(ui().toasts, QStringList { Translations::text(toast.constData()) });
         QCOMPARE(ui().styles, QList<ToastStyle> { ToastStyle::warning });
         QCOMPARE(m_batchRequests, 0);
+        QVERIFY(ui().loadings.isEmpty());
         QVERIFY(codes().isEmpty());
         QVERIFY(get<ReceivedProgressController>().ip().isEmpty());
     }
@@ -197,6 +202,9 @@ private Q_SLOTS:
         const ConnectFlow::Result result = connect(loopbackCode().toLower());
         QCOMPARE(result.outcome, outcome);
         QCOMPARE(result.address, loopback);
+        QCOMPARE(ui().loadings.size(), 1);
+        QVERIFY(!ui().loadingOpen);
+        QCOMPARE(get<Navigator>().currentRoute(), Routes::connectPage);
         QCOMPARE(ui().toasts, QStringList { Translations::text(toast.constData()) });
         QCOMPARE(ui().styles, QList<ToastStyle> { ToastStyle::warning });
         QVERIFY(codes().isEmpty());
@@ -221,10 +229,18 @@ private Q_SLOTS:
         get<CodesNoteController>().addCode(
             QStringLiteral("EARLIER"), QStringLiteral("Phone"), QStringLiteral("pixel"));
 
+        QSignalSpy replacements(&get<Navigator>(), &Navigator::replaced);
         const ConnectFlow::Result result = connect(text);
         QCOMPARE(result.outcome, ConnectFlow::Outcome::connected);
         QCOMPARE(result.address, loopback);
         QCOMPARE(m_batchRequests, 1);
+        QCOMPARE(ui().loadings, QStringList { Translations::text("loading.conning") });
+        QVERIFY(!ui().loadingOpen);
+        // The receiving screen replaces the screen on top (the sender, being this same
+        // process, has put its own screen above the connect screen meanwhile).
+        QCOMPARE(replacements.size(), 1);
+        QCOMPARE(replacements.first().first().toString(), Routes::receivedVideoPage);
+        QCOMPARE(get<Navigator>().currentRoute(), Routes::receivedVideoPage);
         QCOMPARE(ui().toasts, QStringList { Translations::text("page.connect.connectCodeSuccess") });
         QCOMPARE(ui().styles, QList<ToastStyle> { ToastStyle::success });
         const QList<CodeNoteBean> expected { note(remembered),
@@ -237,6 +253,46 @@ private Q_SLOTS:
         QCOMPARE(receiving.fileCount(), 1);
         finishTransfer();
         QVERIFY(QFile::exists(m_files.filePath(QStringLiteral("Downloads/clip.mp4"))));
+    }
+
+    void theReconnectCheckOnlyAsksForAnAnswer_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QByteArray>("toast");
+        QTest::newRow("empty") << QString() << true << false << QByteArray("page.connect.codeEmpty");
+        QTest::newRow("answered") << loopback << true << true
+                                  << QByteArray("page.connect.connectCodeSuccess");
+        QTest::newRow("code answered")
+            << loopbackCode() << true << true << QByteArray("page.connect.connectCodeSuccess");
+        QTest::newRow("nobody listens")
+            << loopback << false << false << QByteArray("page.connect.connectError");
+    }
+
+    void theReconnectCheckOnlyAsksForAnAnswer()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, listening);
+        QFETCH(bool, closes);
+        QFETCH(QByteArray, toast);
+        offerFile();
+        QCOMPARE(connect(loopbackCode()).outcome, ConnectFlow::Outcome::connected);
+        finishTransfer();
+        ui().toasts.clear();
+        ui().styles.clear();
+        const QList<CodeNoteBean> remembered = codes();
+        const int batchRequests = m_batchRequests;
+        if (!listening)
+            ApiClient::setPeerPortForTesting(unusedPort());
+
+        QCOMPARE(runBlocking(ConnectFlow::reconnect(text)), closes);
+        QCOMPARE(ui().toasts, QStringList { Translations::text(toast.constData()) });
+        QCOMPARE(ui().styles, QList<ToastStyle> { ToastStyle::warning });
+        // Only an answer is asked for: no new batch, no new code, the same sender.
+        QCOMPARE(m_batchRequests, batchRequests);
+        QCOMPARE(codes(), remembered);
+        QCOMPARE(get<ReceivedProgressController>().ip(), loopback);
     }
 
     void connectingAgainMovesTheCodeToTheFront()

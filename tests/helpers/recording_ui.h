@@ -25,7 +25,16 @@ public:
         co_return;
     }
 
+    void showLoading(const QString &text) override
+    {
+        loadings << text;
+        loadingOpen = true;
+    }
+    void closeLoading() override { loadingOpen = false; }
+
     QStringList toasts;
+    QStringList loadings;
+    bool loadingOpen = false;
     QStringList tips;
     QList<ToastStyle> styles;
     int exitQuestions = 0;

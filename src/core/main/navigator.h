@@ -13,6 +13,7 @@ inline const QString receivedVideoPage = QStringLiteral("/ReceivedVideoPage");
 inline const QString selectVideoPage = QStringLiteral("/SelectVideoPage");
 inline const QString selectVideoPage1 = QStringLiteral("/SelectVideoPage1");
 inline const QString selectVideoPage2 = QStringLiteral("/SelectVideoPage2");
+inline const QString connectPage = QStringLiteral("/ConnectPage");
 } // namespace Routes
 
 // The stack of open screens by route name. Screens and non-screen code navigate through

@@ -19,3 +19,10 @@ QCoro::Task<> ConsoleUserInterface::showTipDialog(const QString &text)
     qCInfo(lcUi).noquote() << "[!]" << text;
     co_return;
 }
+
+void ConsoleUserInterface::showLoading(const QString &text)
+{
+    qCInfo(lcUi).noquote() << "..." << text;
+}
+
+void ConsoleUserInterface::closeLoading() { }

@@ -16,6 +16,10 @@ public:
     virtual QCoro::Task<bool> showExitConfirmationDialog() = 0;
     // A message with one button; completes when it is closed.
     virtual QCoro::Task<> showTipDialog(const QString &text) = 0;
+    // Covers the screen with a busy indicator and a text until closeLoading, so the
+    // user cannot start a second request meanwhile.
+    virtual void showLoading(const QString &text) = 0;
+    virtual void closeLoading() = 0;
 };
 
 // Used where no front end installed its own: says everything on the console.
@@ -25,4 +29,6 @@ public:
     void showToast(const QString &text, ToastStyle style) override;
     QCoro::Task<bool> showExitConfirmationDialog() override;
     QCoro::Task<> showTipDialog(const QString &text) override;
+    void showLoading(const QString &text) override;
+    void closeLoading() override;
 };

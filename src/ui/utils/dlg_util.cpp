@@ -34,6 +34,16 @@ QCoro::Task<> DlgUtil::showTipDialog(const QString &text)
     co_await answerOf(id);
 }
 
+void DlgUtil::showLoading(const QString &text)
+{
+    Q_EMIT loadingRequested(text);
+}
+
+void DlgUtil::closeLoading()
+{
+    Q_EMIT loadingClosed();
+}
+
 QCoro::Task<bool> DlgUtil::answerOf(int requestId)
 {
     // The answer is kept by id, so one given before we wait here is not lost.

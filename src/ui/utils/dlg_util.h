@@ -20,6 +20,8 @@ public:
     void showToast(const QString &text, ToastStyle style) override;
     QCoro::Task<bool> showExitConfirmationDialog() override;
     QCoro::Task<> showTipDialog(const QString &text) override;
+    void showLoading(const QString &text) override;
+    void closeLoading() override;
 
     // Called by the dialog host when the user answered (or dismissed: false).
     Q_INVOKABLE void answer(int requestId, bool result);
@@ -28,6 +30,8 @@ Q_SIGNALS:
     void exitConfirmationRequested(int requestId);
     void tipRequested(int requestId, const QString &text);
     void toastRequested(const QString &text, bool success);
+    void loadingRequested(const QString &text);
+    void loadingClosed();
     void answered(int requestId, bool result);
 
 private:
