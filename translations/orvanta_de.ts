@@ -707,5 +707,45 @@ Bitte lesen Sie die folgenden Dokumente sorgfältig durch:</translation>
         <extracomment>Title of the picker’s preview button.</extracomment>
         <translation>Vorschau</translation>
     </message>
+    <message id="cli.usage">
+        <source>Usage:</source>
+        <extracomment>Title of the command line's help.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message id="cli.usage.send">
+        <source>offer audio and video files to a receiver</source>
+        <extracomment>Help line of the command line's send command.</extracomment>
+        <translation>Audio- und Videodateien einem Empfänger anbieten</translation>
+    </message>
+    <message id="cli.usage.receive">
+        <source>receive the files of the device with this code</source>
+        <extracomment>Help line of the command line's receive command.</extracomment>
+        <translation>die Dateien des Geräts mit diesem Code empfangen</translation>
+    </message>
+    <message id="cli.usage.help">
+        <source>show this help</source>
+        <extracomment>Help line of the command line's --help option.</extracomment>
+        <translation>diese Hilfe anzeigen</translation>
+    </message>
+    <message id="cli.cannotServe">
+        <source>Cannot serve on port %1</source>
+        <extracomment>%1 is the port number the program could not listen on.</extracomment>
+        <translation>Port %1 kann nicht bereitgestellt werden</translation>
+    </message>
+    <message id="cli.cannotStart">
+        <source>Cannot start: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Start nicht möglich: %1</translation>
+    </message>
+    <message id="cli.interrupted">
+        <source>Stopped. Files not yet complete can be resumed by receiving again.</source>
+        <extracomment>Said when the user ends the command line with Ctrl-C.</extracomment>
+        <translation>Angehalten. Unvollständige Dateien werden beim erneuten Empfangen fortgesetzt.</translation>
+    </message>
+    <message id="cli.paused">
+        <source>Paused</source>
+        <extracomment>Status of a file whose transfer is paused, on the command line.</extracomment>
+        <translation>Pausiert</translation>
+    </message>
 </context>
 </TS>

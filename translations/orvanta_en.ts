@@ -707,5 +707,45 @@ Please read and understand carefully</translation>
         <extracomment>Title of the picker’s preview button.</extracomment>
         <translation>Preview</translation>
     </message>
+    <message id="cli.usage">
+        <source>Usage:</source>
+        <extracomment>Title of the command line's help.</extracomment>
+        <translation>Usage:</translation>
+    </message>
+    <message id="cli.usage.send">
+        <source>offer audio and video files to a receiver</source>
+        <extracomment>Help line of the command line's send command.</extracomment>
+        <translation>offer audio and video files to a receiver</translation>
+    </message>
+    <message id="cli.usage.receive">
+        <source>receive the files of the device with this code</source>
+        <extracomment>Help line of the command line's receive command.</extracomment>
+        <translation>receive the files of the device with this code</translation>
+    </message>
+    <message id="cli.usage.help">
+        <source>show this help</source>
+        <extracomment>Help line of the command line's --help option.</extracomment>
+        <translation>show this help</translation>
+    </message>
+    <message id="cli.cannotServe">
+        <source>Cannot serve on port %1</source>
+        <extracomment>%1 is the port number the program could not listen on.</extracomment>
+        <translation>Cannot serve on port %1</translation>
+    </message>
+    <message id="cli.cannotStart">
+        <source>Cannot start: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Cannot start: %1</translation>
+    </message>
+    <message id="cli.interrupted">
+        <source>Stopped. Files not yet complete can be resumed by receiving again.</source>
+        <extracomment>Said when the user ends the command line with Ctrl-C.</extracomment>
+        <translation>Stopped. Files not yet complete can be resumed by receiving again.</translation>
+    </message>
+    <message id="cli.paused">
+        <source>Paused</source>
+        <extracomment>Status of a file whose transfer is paused, on the command line.</extracomment>
+        <translation>Paused</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,45 @@ Veuillez lire attentivement les documents suivants :</translation>
         <extracomment>Title of the picker’s preview button.</extracomment>
         <translation>Aperçu</translation>
     </message>
+    <message id="cli.usage">
+        <source>Usage:</source>
+        <extracomment>Title of the command line's help.</extracomment>
+        <translation>Utilisation :</translation>
+    </message>
+    <message id="cli.usage.send">
+        <source>offer audio and video files to a receiver</source>
+        <extracomment>Help line of the command line's send command.</extracomment>
+        <translation>proposer des fichiers audio et vidéo à un destinataire</translation>
+    </message>
+    <message id="cli.usage.receive">
+        <source>receive the files of the device with this code</source>
+        <extracomment>Help line of the command line's receive command.</extracomment>
+        <translation>recevoir les fichiers de l’appareil ayant ce code</translation>
+    </message>
+    <message id="cli.usage.help">
+        <source>show this help</source>
+        <extracomment>Help line of the command line's --help option.</extracomment>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message id="cli.cannotServe">
+        <source>Cannot serve on port %1</source>
+        <extracomment>%1 is the port number the program could not listen on.</extracomment>
+        <translation>Impossible de servir sur le port %1</translation>
+    </message>
+    <message id="cli.cannotStart">
+        <source>Cannot start: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Démarrage impossible : %1</translation>
+    </message>
+    <message id="cli.interrupted">
+        <source>Stopped. Files not yet complete can be resumed by receiving again.</source>
+        <extracomment>Said when the user ends the command line with Ctrl-C.</extracomment>
+        <translation>Arrêté. Les fichiers incomplets reprendront lors d’une nouvelle réception.</translation>
+    </message>
+    <message id="cli.paused">
+        <source>Paused</source>
+        <extracomment>Status of a file whose transfer is paused, on the command line.</extracomment>
+        <translation>En pause</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,45 @@ Please read and understand carefully</source>
         <extracomment>Title of the picker’s preview button.</extracomment>
         <translation>미리 보기</translation>
     </message>
+    <message id="cli.usage">
+        <source>Usage:</source>
+        <extracomment>Title of the command line's help.</extracomment>
+        <translation>사용법:</translation>
+    </message>
+    <message id="cli.usage.send">
+        <source>offer audio and video files to a receiver</source>
+        <extracomment>Help line of the command line's send command.</extracomment>
+        <translation>오디오 및 동영상 파일을 받는 기기에 제공</translation>
+    </message>
+    <message id="cli.usage.receive">
+        <source>receive the files of the device with this code</source>
+        <extracomment>Help line of the command line's receive command.</extracomment>
+        <translation>이 코드의 기기에서 파일 받기</translation>
+    </message>
+    <message id="cli.usage.help">
+        <source>show this help</source>
+        <extracomment>Help line of the command line's --help option.</extracomment>
+        <translation>이 도움말 표시</translation>
+    </message>
+    <message id="cli.cannotServe">
+        <source>Cannot serve on port %1</source>
+        <extracomment>%1 is the port number the program could not listen on.</extracomment>
+        <translation>포트 %1에서 서비스할 수 없습니다</translation>
+    </message>
+    <message id="cli.cannotStart">
+        <source>Cannot start: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>시작할 수 없습니다: %1</translation>
+    </message>
+    <message id="cli.interrupted">
+        <source>Stopped. Files not yet complete can be resumed by receiving again.</source>
+        <extracomment>Said when the user ends the command line with Ctrl-C.</extracomment>
+        <translation>중지되었습니다. 완료되지 않은 파일은 다시 받으면 이어서 받습니다.</translation>
+    </message>
+    <message id="cli.paused">
+        <source>Paused</source>
+        <extracomment>Status of a file whose transfer is paused, on the command line.</extracomment>
+        <translation>일시 정지됨</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,45 @@ Please read and understand carefully</source>
         <extracomment>Title of the picker’s preview button.</extracomment>
         <translation>预览</translation>
     </message>
+    <message id="cli.usage">
+        <source>Usage:</source>
+        <extracomment>Title of the command line's help.</extracomment>
+        <translation>用法：</translation>
+    </message>
+    <message id="cli.usage.send">
+        <source>offer audio and video files to a receiver</source>
+        <extracomment>Help line of the command line's send command.</extracomment>
+        <translation>向接收设备提供音频和视频文件</translation>
+    </message>
+    <message id="cli.usage.receive">
+        <source>receive the files of the device with this code</source>
+        <extracomment>Help line of the command line's receive command.</extracomment>
+        <translation>接收该配对码设备的文件</translation>
+    </message>
+    <message id="cli.usage.help">
+        <source>show this help</source>
+        <extracomment>Help line of the command line's --help option.</extracomment>
+        <translation>显示此帮助</translation>
+    </message>
+    <message id="cli.cannotServe">
+        <source>Cannot serve on port %1</source>
+        <extracomment>%1 is the port number the program could not listen on.</extracomment>
+        <translation>无法在端口 %1 上提供服务</translation>
+    </message>
+    <message id="cli.cannotStart">
+        <source>Cannot start: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>无法启动：%1</translation>
+    </message>
+    <message id="cli.interrupted">
+        <source>Stopped. Files not yet complete can be resumed by receiving again.</source>
+        <extracomment>Said when the user ends the command line with Ctrl-C.</extracomment>
+        <translation>已停止。未完成的文件可在再次接收时继续。</translation>
+    </message>
+    <message id="cli.paused">
+        <source>Paused</source>
+        <extracomment>Status of a file whose transfer is paused, on the command line.</extracomment>
+        <translation>已暂停</translation>
+    </message>
 </context>
 </TS>

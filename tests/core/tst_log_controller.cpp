@@ -1,5 +1,5 @@
-#include "helpers/log_file.h"
 #include "controller/log_controller.h"
+#include "helpers/log_file.h"
 #include "main/service_registry.h"
 #include "utils/guard.h"
 #include "utils/util.h"
@@ -25,8 +25,9 @@ void writeLogFile(const QByteArray &content)
 // Entries with the time stamp replaced by "T", so the text can be compared whole.
 QByteArray withoutTimestamps(const QByteArray &log)
 {
-    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -> "),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -> "),
+        QRegularExpression::MultilineOption);
     return QString::fromUtf8(log).replace(stamp, QStringLiteral("T -> ")).toUtf8();
 }
 
@@ -57,13 +58,26 @@ private Q_SLOTS:
         waitUntilWritten(log);
 
         const QByteArray text = readLog();
-        const QRegularExpression entry(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -> start app$"));
+        const QRegularExpression entry(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -> start app$"));
         QVERIFY2(entry.match(QString::fromUtf8(text.left(text.indexOf('\n')))).hasMatch(), text.constData());
         QCOMPARE(withoutTimestamps(text),
-                 QByteArray("T -> start app\n"
-                            "T -> hello\n\n"
-                            "T -> download Error: boom\nStack Trace: #0 here\n"
-                            "T -> ünïcode\n"));
+            QByteArray("T -> start app\n"
+                       "T -> hello\n\n"
+                       "T -> download Error: boom\nStack Trace: #0 here\n"
+                       "T -> ünïcode\n"));
+    }
+
+    void whatIsQueuedAtTheEndIsWritten()
+    {
+        {
+            ServiceRegistry registry;
+            ServiceRegistry::Scope scope(registry);
+            registry.add(std::make_unique<LogController>());
+            Util::writeLog(QStringLiteral("last words"));
+            // The program ends before the event loop turns again.
+        }
+        QCOMPARE(withoutTimestamps(readLog()), QByteArray("T -> start app\nT -> last words\n\n"));
     }
 
     void messagesBeforeThePathIsKnownAreDropped()

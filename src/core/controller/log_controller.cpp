@@ -57,7 +57,19 @@ void LogController::startWriter()
     QTimer::singleShot(0, this, &LogController::runWriter);
 }
 
+LogController::~LogController()
+{
+    writeQueued();
+}
+
 void LogController::runWriter()
+{
+    writeQueued();
+    m_writing = false;
+    Q_EMIT drained();
+}
+
+void LogController::writeQueued()
 {
     while (!m_queue.isEmpty()) {
         // A failed append loses only its own entry; the next one tries again.
@@ -65,8 +77,6 @@ void LogController::runWriter()
             qCWarning(lcLog) << "could not append to" << *m_filePath;
         m_queue.dequeue();
     }
-    m_writing = false;
-    Q_EMIT drained();
 }
 
 bool LogController::append(const QByteArray &bytes) const

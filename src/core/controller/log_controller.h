@@ -19,6 +19,9 @@ public:
     static constexpr qsizetype maxQueued = 10000;
 
     using Service::Service;
+    // Writes what is still queued: the last messages before the program ends are often
+    // the ones that explain why.
+    ~LogController() override;
 
     void onInit() override;
 
@@ -42,6 +45,7 @@ Q_SIGNALS:
 private:
     void startWriter();
     void runWriter();
+    void writeQueued();
     bool append(const QByteArray &bytes) const;
 
     std::optional<QString> m_filePath;

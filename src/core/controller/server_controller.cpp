@@ -7,6 +7,8 @@
 #include "utils/guard.h"
 #include "utils/util.h"
 
+#include <QCoroSignal>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcServer, "orvanta.server")
@@ -14,8 +16,7 @@ Q_LOGGING_CATEGORY(lcServer, "orvanta.server")
 ServerController::ServerController(quint16 port, QObject *parent)
     : Service(parent)
     , m_port(port)
-{
-}
+{ }
 
 ServerController::~ServerController() = default;
 
@@ -79,4 +80,16 @@ QCoro::Task<> ServerController::checkServerStateAndRestart()
     qCInfo(lcServer).noquote() << (connected ? "isConnect=true" : "isConnect=false");
     if (!connected)
         co_await startServer();
+}
+
+QCoro::Task<> ServerController::waitForOpenConnections(std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_server && m_server->openConnections() > 0) {
+        const auto left = limit - std::chrono::milliseconds(waited.elapsed());
+        if (left <= std::chrono::milliseconds(0))
+            co_return;
+        co_await qCoro(m_server.get(), &SimpleServer::connectionClosed, left);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 
 class ApiServer;
@@ -29,6 +30,9 @@ public:
     QCoro::Task<bool> startServer();
     // Closes the server at once, cutting open connections.
     void stopServer();
+    // Completes once the peers have closed every open connection, or after the limit:
+    // lets the last answers reach them before the program ends.
+    QCoro::Task<> waitForOpenConnections(std::chrono::milliseconds limit);
     // True when the own server answers a heartbeat on one of the device's addresses.
     QCoro::Task<bool> checkServerState();
     virtual QCoro::Task<> checkServerStateAndRestart();

@@ -4,6 +4,16 @@
 #include <QMetaMethod>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QSocketNotifier>
+
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcNetwork, "orvanta.network")
 
@@ -94,6 +104,12 @@ void SystemNetworkInfo::watchConnectivity()
     if (m_watching)
         return;
     m_watching = true;
+    if (!watchKernelEvents())
+        watchSystemBackend();
+}
+
+void SystemNetworkInfo::watchSystemBackend()
+{
     if (!QNetworkInformation::loadDefaultBackend()
         && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         // Without a backend there is nothing to report: addresses are then read only
@@ -106,3 +122,57 @@ void SystemNetworkInfo::watchConnectivity()
     connect(info, &QNetworkInformation::reachabilityChanged, this, report);
     connect(info, &QNetworkInformation::transportMediumChanged, this, report);
 }
+
+NetworkInfo::ConnectionKind SystemNetworkInfo::kindFromInterfaces() const
+{
+    ConnectionKind kind = ConnectionKind::none;
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : all) {
+        // A cable pulled out (or a peer's end of a virtual link taken down) leaves the
+        // interface up but not running.
+        const auto flags = iface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        const bool addressed = std::any_of(entries.cbegin(), entries.cend(),
+            [](const QNetworkAddressEntry &entry) { return isListed(entry.ip()); });
+        if (!addressed)
+            continue;
+        if (iface.type() == QNetworkInterface::Wifi)
+            return ConnectionKind::wifi;
+        kind = ConnectionKind::ethernet;
+    }
+    return kind;
+}
+
+#ifdef Q_OS_LINUX
+bool SystemNetworkInfo::watchKernelEvents()
+{
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (fd < 0)
+        return false;
+    sockaddr_nl local {};
+    local.nl_family = AF_NETLINK;
+    local.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return false;
+    }
+    auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd] {
+        // One change comes as a burst of messages; their content is not needed, only
+        // the state they leave behind.
+        char buffer[8192];
+        while (::recv(fd, buffer, sizeof buffer, 0) > 0) { }
+        Q_EMIT connectivityChanged(kindFromInterfaces());
+    });
+    connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+    return true;
+}
+#else
+bool SystemNetworkInfo::watchKernelEvents()
+{
+    return false;
+}
+#endif

@@ -56,8 +56,10 @@ Q_SIGNALS:
     void connectivityChanged(NetworkInfo::ConnectionKind kind);
 };
 
-// Reads the interfaces from QNetworkInterface and follows connectivity through
-// QNetworkInformation, whose backend is loaded once someone listens for changes.
+// Reads the interfaces from QNetworkInterface. Connectivity is followed once someone
+// listens for changes: on Linux through the kernel's link and address events (Qt's
+// backends there need NetworkManager or a default route), elsewhere through
+// QNetworkInformation.
 class SystemNetworkInfo : public NetworkInfo
 {
     Q_OBJECT
@@ -72,5 +74,9 @@ protected:
 
 private:
     void watchConnectivity();
+    bool watchKernelEvents();
+    void watchSystemBackend();
+    // What the interfaces say now, for platforms whose events carry no kind.
+    ConnectionKind kindFromInterfaces() const;
     bool m_watching = false;
 };

@@ -15,8 +15,8 @@ SimpleServer::~SimpleServer()
     close();
 }
 
-std::unique_ptr<SimpleServer> SimpleServer::start(std::shared_ptr<const SimpleServerRouteBuilder> routes,
-                                                  quint16 port, const QHostAddress &address)
+std::unique_ptr<SimpleServer> SimpleServer::start(
+    std::shared_ptr<const SimpleServerRouteBuilder> routes, quint16 port, const QHostAddress &address)
 {
     std::unique_ptr<SimpleServer> server(new SimpleServer(std::move(routes)));
     if (!server->m_server.listen(address, port)) {
@@ -44,7 +44,10 @@ void SimpleServer::acceptConnections()
         auto *connection = new HttpConnection(
             socket, [this](std::shared_ptr<HttpExchange> exchange) { dispatch(exchange); }, this);
         m_connections.insert(connection);
-        connect(connection, &HttpConnection::closed, this, [this, connection] { m_connections.remove(connection); });
+        connect(connection, &HttpConnection::closed, this, [this, connection] {
+            m_connections.remove(connection);
+            Q_EMIT connectionClosed();
+        });
     }
 }
 

@@ -28,14 +28,17 @@ public:
 
     // Binds and starts serving; throws ServerStartError when the port cannot be bound.
     static std::unique_ptr<SimpleServer> start(std::shared_ptr<const SimpleServerRouteBuilder> routes,
-                                               quint16 port = defaultPort,
-                                               const QHostAddress &address = QHostAddress::AnyIPv4);
+        quint16 port = defaultPort, const QHostAddress &address = QHostAddress::AnyIPv4);
     ~SimpleServer() override;
 
     // Stops listening and cuts every open connection at once, downloads included.
     void close();
     bool isListening() const { return m_server.isListening(); }
     quint16 port() const { return m_server.serverPort(); }
+    qsizetype openConnections() const { return m_connections.size(); }
+
+Q_SIGNALS:
+    void connectionClosed();
 
 private:
     explicit SimpleServer(std::shared_ptr<const SimpleServerRouteBuilder> routes);
