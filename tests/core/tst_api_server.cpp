@@ -1,5 +1,5 @@
-#include "helpers/log_file.h"
 #include "helpers/http_test_client.h"
+#include "helpers/log_file.h"
 #include "helpers/services_fixture.h"
 
 #include "bean/json_read.h"
@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -43,8 +43,9 @@ FileBean fileOnDisk(const QString &path, qint64 size)
     bean.filePath = path;
     bean.fileSize = size;
     bean.fileFormat = bean.fileName.section(QLatin1Char('.'), -1);
-    bean.fileId = QString::fromLatin1(QCryptographicHash::hash((path + bean.fileName + QString::number(size)).toUtf8(),
-                                                               QCryptographicHash::Md5).toHex());
+    bean.fileId = QString::fromLatin1(QCryptographicHash::hash(
+        (path + bean.fileName + QString::number(size)).toUtf8(), QCryptographicHash::Md5)
+                                          .toHex());
     bean.dateTime = DateTime::now();
     return bean;
 }
@@ -71,7 +72,8 @@ QByteArray fileListBody(const QString &deviceId, const QStringList &ips)
     QJsonArray list;
     for (const QString &ip : ips)
         list << ip;
-    return QJsonDocument(QJsonObject { { QStringLiteral("deviceId"), deviceId }, { QStringLiteral("ip"), list } })
+    return QJsonDocument(
+        QJsonObject { { QStringLiteral("deviceId"), deviceId }, { QStringLiteral("ip"), list } })
         .toJson(QJsonDocument::Compact);
 }
 
@@ -97,8 +99,9 @@ class TestApiServer : public QObject
             beans << fileOnDisk(m_files.filePath(name), size);
         m_services->get<SendFilesController>().addFiles(beans);
         if (startTable) {
-            const HttpResult list = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
-                                          fileListBody(QStringLiteral("Receiver"), { QStringLiteral("127.0.0.1") }));
+            const HttpResult list
+                = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
+                    fileListBody(QStringLiteral("Receiver"), { QStringLiteral("127.0.0.1") }));
             if (list.status != 200)
                 qWarning() << "file list failed" << list.status << list.body;
         }
@@ -113,12 +116,12 @@ class TestApiServer : public QObject
         m_reported.clear();
         const double initial = sendTable().progressFiles().find(fileId)->progress;
         m_watch = connect(&sendTable(), &ProgressTableController::progressFilesChanged, this,
-                          [this, fileId, initial](const QString &id) {
-                              const ProgressFileBean *entry = sendTable().progressFiles().find(fileId);
-                              const double last = m_reported.isEmpty() ? initial : m_reported.last();
-                              if (id == fileId && entry && entry->progress != last)
-                                  m_reported << entry->progress;
-                          });
+            [this, fileId, initial](const QString &id) {
+                const ProgressFileBean *entry = sendTable().progressFiles().find(fileId);
+                const double last = m_reported.isEmpty() ? initial : m_reported.last();
+                if (id == fileId && entry && entry->progress != last)
+                    m_reported << entry->progress;
+            });
     }
 
 private Q_SLOTS:
@@ -161,7 +164,8 @@ private Q_SLOTS:
     void heartbeatAnswersWithOrWithoutABody()
     {
         for (const QByteArray &body : { QByteArray(), QByteArray("{\"anything\":1}") }) {
-            const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/heartbeat")), body);
+            const HttpResult result
+                = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/heartbeat")), body);
             QCOMPARE(result.status, 200);
             QCOMPARE(result.body, QByteArray("{\"code\":200,\"msg\":\"success\",\"data\":\"\"}"));
         }
@@ -170,7 +174,8 @@ private Q_SLOTS:
     void anEmptyBatchIsAnsweredAndNothingChanges()
     {
         m_services->get<SendFilesController>().updateId(QStringLiteral("192.168.1.5"), false);
-        const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")), "not json");
+        const HttpResult result
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")), "not json");
         QCOMPARE(result.status, 200);
         const SendFilesBean answer = SendFilesBean::fromMap(JsonRead::parseObject(result.body));
         QCOMPARE(answer.id, QStringLiteral("192.168.1.5"));
@@ -192,8 +197,10 @@ private Q_SLOTS:
         QTest::newRow("from phone step 2")
             << QStringList { main, Routes::selectVideoPage1, Routes::selectVideoPage2 }
             << QStringList { main, Routes::sendVideoPage }
-            << QByteArray("object --- /SelectVideoPage2\n\nT -> object --- /SelectVideoPage1\n\nT -> object --- /MainPage\n");
-        QTest::newRow("from elsewhere") << QStringList { main } << QStringList { main, Routes::sendVideoPage } << QByteArray();
+            << QByteArray("object --- /SelectVideoPage2\n\nT -> object --- /SelectVideoPage1\n\nT -> object "
+                          "--- /MainPage\n");
+        QTest::newRow("from elsewhere")
+            << QStringList { main } << QStringList { main, Routes::sendVideoPage } << QByteArray();
         QTest::newRow("already sending") << QStringList { main, Routes::sendVideoPage }
                                          << QStringList { main, Routes::sendVideoPage } << QByteArray();
     }
@@ -208,38 +215,77 @@ private Q_SLOTS:
         for (const QString &route : before.mid(1))
             navigator.pushNamed(route);
 
-        const QList<FileBean> files = offer({ { QStringLiteral("a.mp4"), 100 }, { QStringLiteral("b.mov"), 300 } }, false);
+        const QList<FileBean> files
+            = offer({ { QStringLiteral("a.mp4"), 100 }, { QStringLiteral("b.mov"), 300 } }, false);
         auto &own = m_services->get<SendFilesController>();
         own.updateId(QStringLiteral("10.0.0.7"), true);
         const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
-                                        fileListBody(QStringLiteral("Pixel"), { QStringLiteral("10.0.0.9"), QStringLiteral("10.0.0.10") }));
+            fileListBody(
+                QStringLiteral("Pixel"), { QStringLiteral("10.0.0.9"), QStringLiteral("10.0.0.10") }));
         QCOMPARE(result.status, 200);
         QCOMPARE(result.body, own.sendFilesBean().toJson()); // the own record, not the receiver's view
 
         QCOMPARE(sendTable().deviceName(), QStringLiteral("Pixel"));
-        QCOMPARE(sendTable().ipList(), QStringList({ QStringLiteral("10.0.0.9"), QStringLiteral("10.0.0.10") }));
+        QCOMPARE(
+            sendTable().ipList(), QStringList({ QStringLiteral("10.0.0.9"), QStringLiteral("10.0.0.10") }));
         QCOMPARE(sendTable().fileCount(), 2);
         QCOMPARE(sendTable().totalSize(), 400);
         QCOMPARE(m_services->get<TransferResultController>().taskCount(), 2);
         QCOMPARE(navigator.routes(), after);
         if (!logged.isEmpty()) {
             QTRY_VERIFY(readLog().contains("object --- /MainPage"));
-            QVERIFY2(QString::fromUtf8(readLog()).replace(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}")),
-                                                         QStringLiteral("T")).toUtf8().contains(logged),
-                     readLog().constData());
+            QVERIFY2(QString::fromUtf8(readLog())
+                         .replace(QRegularExpression(
+                                      QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}")),
+                             QStringLiteral("T"))
+                         .toUtf8()
+                         .contains(logged),
+                readLog().constData());
         }
     }
 
-    void aBusyDeviceAnswers201AndKeepsItsTables()
+    void aBusyDeviceServesOnlyItsOwnReceiverAgain_data()
     {
-        offer({ { QStringLiteral("a.mp4"), 100 } });
-        QCOMPARE(sendTable().deviceName(), QStringLiteral("Receiver"));
-        const HttpResult second = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
-                                        fileListBody(QStringLiteral("Intruder"), { QStringLiteral("10.9.9.9") }));
-        QCOMPARE(second.status, 201);
-        QCOMPARE(second.body, QByteArray("{}"));
-        QCOMPARE(sendTable().deviceName(), QStringLiteral("Receiver"));
-        QCOMPARE(sendTable().ipList(), QStringList { QStringLiteral("127.0.0.1") });
+        QTest::addColumn<QStringList>("receiverAddresses");
+        QTest::addColumn<bool>("receivingMeanwhile");
+        QTest::addColumn<int>("status");
+        QTest::newRow("another device") << QStringList { QStringLiteral("10.0.0.9") } << false << 201;
+        QTest::newRow("the receiver again, after a restart")
+            << QStringList { QStringLiteral("10.0.0.9"), QStringLiteral("127.0.0.1") } << false << 200;
+        QTest::newRow("busy receiving from another device")
+            << QStringList { QStringLiteral("127.0.0.1") } << true << 201;
+    }
+
+    // The request always comes from 127.0.0.1; the running transfer's receiver may or
+    // may not be known by that address.
+    void aBusyDeviceServesOnlyItsOwnReceiverAgain()
+    {
+        QFETCH(QStringList, receiverAddresses);
+        QFETCH(bool, receivingMeanwhile);
+        QFETCH(int, status);
+        offer({ { QStringLiteral("a.mp4"), 100 } }, false);
+        QCOMPARE(fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
+                     fileListBody(QStringLiteral("Receiver"), receiverAddresses))
+                     .status,
+            200);
+        const QString fileId = sendTable().progressFiles().values().first().fileBean.fileId;
+        sendTable().updateStatus(fileId, SendStatus::pause);
+        if (receivingMeanwhile)
+            m_services->get<TransferResultController>().updateData(true, 1);
+
+        const HttpResult again = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")),
+            fileListBody(QStringLiteral("Asking"), { QStringLiteral("127.0.0.1") }));
+        QCOMPARE(again.status, status);
+        if (status == 201) {
+            QCOMPARE(again.body, QByteArray("{}"));
+            QCOMPARE(sendTable().deviceName(), QStringLiteral("Receiver"));
+            QCOMPARE(sendTable().ipList(), receiverAddresses);
+            QCOMPARE(sendTable().progressFiles().find(fileId)->sendStatus, SendStatus::pause);
+        } else {
+            // A fresh start of the same batch: the receiver resumes from what it holds.
+            QCOMPARE(sendTable().deviceName(), QStringLiteral("Asking"));
+            QCOMPARE(sendTable().progressFiles().find(fileId)->sendStatus, SendStatus::idle);
+        }
     }
 
     void aBadFileListBodyIs400_data()
@@ -255,7 +301,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         offer({ { QStringLiteral("a.mp4"), 100 } }, false);
-        const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")), body);
+        const HttpResult result
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/getSendFiles")), body);
         QCOMPARE(result.status, 400);
         QVERIFY(!JsonRead::parseObject(result.body).value(u"message").toString().isEmpty());
         QCOMPARE(sendTable().fileCount(), 0);
@@ -270,7 +317,8 @@ private Q_SLOTS:
         QCOMPARE(result.status, 200);
         QCOMPARE(result.header("content-type"), QByteArray("application/octet-stream"));
         QCOMPARE(result.header("content-length"), QByteArray("3000000"));
-        QCOMPARE(result.header("content-disposition"), QByteArray("attachment; filename=\"My%20clip%20(1)%20%C3%A9.mp4\""));
+        QCOMPARE(result.header("content-disposition"),
+            QByteArray("attachment; filename=\"My%20clip%20(1)%20%C3%A9.mp4\""));
         QVERIFY(result.body == fileContent(file.filePath));
 
         // A report each time more than a MiB went out since the last, and one at the end.
@@ -288,7 +336,8 @@ private Q_SLOTS:
     {
         const FileBean file = offer({ { QStringLiteral("half.mp4"), 2'000'000 } }).first();
         watchReports(file.fileId);
-        const HttpResult result = fetch("GET", localUrl(port(), downloadQuery(file, QStringLiteral("1000000"))));
+        const HttpResult result
+            = fetch("GET", localUrl(port(), downloadQuery(file, QStringLiteral("1000000"))));
         QCOMPARE(result.status, 200);
         QCOMPARE(result.header("content-length"), QByteArray("1000000"));
         QVERIFY(result.body == fileContent(file.filePath, 1'000'000));
@@ -312,10 +361,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         const QString other = m_files.filePath(QStringLiteral("other.mp4"));
-        QTest::newRow("path not in the batch") << QStringLiteral("/api/Tarnix/download?filePath=%1&fileId=%2")
-                                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(other)), QStringLiteral("ID"));
+        QTest::newRow("path not in the batch")
+            << QStringLiteral("/api/Tarnix/download?filePath=%1&fileId=%2")
+                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(other)), QStringLiteral("ID"));
         QTest::newRow("no file id") << QStringLiteral("/api/Tarnix/download?filePath=%1")
-                                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_files.filePath(QStringLiteral("a.mp4")))));
+                                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                                               m_files.filePath(QStringLiteral("a.mp4")))));
         QTest::newRow("bytes not a number") << QStringLiteral("BYTES:abc");
         QTest::newRow("negative bytes") << QStringLiteral("BYTES:-5");
     }
@@ -361,8 +412,10 @@ private Q_SLOTS:
         QFETCH(SendStatus, expected);
         const FileBean file = offer({ { QStringLiteral("a.mp4"), 1000 } }).first();
         sendTable().updateStatus(file.fileId, SendStatus::sending);
-        const QByteArray body = "{\"isReceived\":false,\"fileId\":\"" + file.fileId.toLatin1() + "\",\"sendStatus\":\"" + status.toLatin1() + "\"}";
-        const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
+        const QByteArray body = "{\"isReceived\":false,\"fileId\":\"" + file.fileId.toLatin1()
+            + "\",\"sendStatus\":\"" + status.toLatin1() + "\"}";
+        const HttpResult result
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
         QCOMPARE(result.status, 200);
         QCOMPARE(result.body, QByteArray("{}"));
         QCOMPARE(sendTable().progressFiles().find(file.fileId)->sendStatus, expected);
@@ -373,14 +426,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("not json") << QByteArray("nope");
         QTest::newRow("missing status") << QByteArray("{\"isReceived\":false,\"fileId\":\"x\"}");
-        QTest::newRow("flag as text") << QByteArray("{\"isReceived\":\"false\",\"fileId\":\"x\",\"sendStatus\":\"pause\"}");
-        QTest::newRow("unknown file") << QByteArray("{\"isReceived\":false,\"fileId\":\"unknown\",\"sendStatus\":\"pause\"}");
+        QTest::newRow("flag as text")
+            << QByteArray("{\"isReceived\":\"false\",\"fileId\":\"x\",\"sendStatus\":\"pause\"}");
+        QTest::newRow("unknown file")
+            << QByteArray("{\"isReceived\":false,\"fileId\":\"unknown\",\"sendStatus\":\"pause\"}");
     }
 
     void badReportsAre400()
     {
         QFETCH(QByteArray, body);
-        const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
+        const HttpResult result
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
         QCOMPARE(result.status, 400);
         QVERIFY(!JsonRead::parseObject(result.body).value(u"message").toString().isEmpty());
     }
@@ -393,12 +449,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("downloadCancelled");
         QTest::addColumn<bool>("reportedBack");
         QTest::addColumn<bool>("downloadStarted");
-        QTest::newRow("resume") << SendStatus::pause << QStringLiteral("sending") << SendStatus::sending << false << false << true;
-        QTest::newRow("pause") << SendStatus::sending << QStringLiteral("pause") << SendStatus::pause << true << false << false;
-        QTest::newRow("cancel while sending") << SendStatus::sending << QStringLiteral("cancel") << SendStatus::cancel << true << true << false;
-        QTest::newRow("cancel while paused") << SendStatus::pause << QStringLiteral("cancel") << SendStatus::cancel << false << false << true;
-        QTest::newRow("cancel while idle") << SendStatus::idle << QStringLiteral("cancel") << SendStatus::cancel << false << false << false;
-        QTest::newRow("finish") << SendStatus::sending << QStringLiteral("finish") << SendStatus::finish << false << false << false;
+        QTest::newRow("resume") << SendStatus::pause << QStringLiteral("sending") << SendStatus::sending
+                                << false << false << true;
+        QTest::newRow("pause") << SendStatus::sending << QStringLiteral("pause") << SendStatus::pause << true
+                               << false << false;
+        QTest::newRow("cancel while sending")
+            << SendStatus::sending << QStringLiteral("cancel") << SendStatus::cancel << true << true << false;
+        QTest::newRow("cancel while paused")
+            << SendStatus::pause << QStringLiteral("cancel") << SendStatus::cancel << false << false << true;
+        QTest::newRow("cancel while idle")
+            << SendStatus::idle << QStringLiteral("cancel") << SendStatus::cancel << false << false << false;
+        QTest::newRow("finish") << SendStatus::sending << QStringLiteral("finish") << SendStatus::finish
+                                << false << false << false;
     }
 
     void aSenderReportActsOnTheReceivingTable()
@@ -415,14 +477,16 @@ private Q_SLOTS:
         QList<QByteArray> reportsBack;
         QList<std::shared_ptr<HttpExchange>> downloads;
         auto routes = std::make_shared<SimpleServerRouteBuilder>();
-        routes->post(QStringLiteral("/api/Tarnix/syncProgressInfo"), [&reportsBack](std::shared_ptr<HttpExchange> exchange) {
-            reportsBack << exchange->request().body;
-            return RequestExt::respondJson(exchange, 200);
-        });
-        routes->get(QStringLiteral("/api/Tarnix/download"), [&downloads](std::shared_ptr<HttpExchange> exchange) -> QCoro::Task<> {
-            downloads << exchange;
-            co_return;
-        });
+        routes->post(QStringLiteral("/api/Tarnix/syncProgressInfo"),
+            [&reportsBack](std::shared_ptr<HttpExchange> exchange) {
+                reportsBack << exchange->request().body;
+                return RequestExt::respondJson(exchange, 200);
+            });
+        routes->get(QStringLiteral("/api/Tarnix/download"),
+            [&downloads](std::shared_ptr<HttpExchange> exchange) -> QCoro::Task<> {
+                downloads << exchange;
+                co_return;
+            });
         auto sender = SimpleServer::start(routes, 0, QHostAddress::LocalHost);
         ApiClient::setPeerPortForTesting(sender->port());
 
@@ -441,8 +505,10 @@ private Q_SLOTS:
         receiveTable().updateStatus(QStringLiteral("f1"), own);
         const std::shared_ptr<CancelToken> running = receiveTable().cancelToken();
 
-        const QByteArray body = "{\"isReceived\":true,\"fileId\":\"f1\",\"sendStatus\":\"" + reported.toLatin1() + "\"}";
-        const HttpResult result = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
+        const QByteArray body
+            = "{\"isReceived\":true,\"fileId\":\"f1\",\"sendStatus\":\"" + reported.toLatin1() + "\"}";
+        const HttpResult result
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")), body);
         QCOMPARE(result.status, 200);
         QCOMPARE(receiveTable().progressFiles().find(QStringLiteral("f1"))->sendStatus, after);
         QCOMPARE(running->isCancelled(), downloadCancelled);
@@ -455,13 +521,16 @@ private Q_SLOTS:
         else
             QVERIFY(!QTest::qWaitFor([&downloads] { return !downloads.isEmpty(); }, 100));
         if (reportedBack)
-            QTRY_COMPARE(reportsBack, QList<QByteArray> { QByteArray("{\"isReceived\":false,\"fileId\":\"f1\",\"sendStatus\":\"cancel\"}") });
+            QTRY_COMPARE(reportsBack,
+                QList<QByteArray> {
+                    QByteArray("{\"isReceived\":false,\"fileId\":\"f1\",\"sendStatus\":\"cancel\"}") });
         else
             QVERIFY(!QTest::qWaitFor([&reportsBack] { return !reportsBack.isEmpty(); }, 100));
 
         // A report for a file this device does not receive changes nothing.
-        const HttpResult unknown = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")),
-                                         "{\"isReceived\":true,\"fileId\":\"nope\",\"sendStatus\":\"pause\"}");
+        const HttpResult unknown
+            = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/syncProgressInfo")),
+                "{\"isReceived\":true,\"fileId\":\"nope\",\"sendStatus\":\"pause\"}");
         QCOMPARE(unknown.status, 200);
         QCOMPARE(unknown.body, QByteArray("{}"));
     }

@@ -18,11 +18,11 @@
 
 #include <QElapsedTimer>
 
-#include <array>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrl>
+#include <array>
 
 namespace {
 const QString malformed = QStringLiteral("Request body malformed");
@@ -88,25 +88,41 @@ std::optional<qint64> parseReceivedBytes(const std::optional<QString> &text)
 ApiServer::ApiServer()
     : m_sendProgress(ServiceRegistry::find<SendProgressController>())
     , m_receivedProgress(ServiceRegistry::find<ReceivedProgressController>())
-{
-}
+{ }
 
 void ApiServer::installRoutes(SimpleServerRouteBuilder &routes)
 {
     routes.post(ApiPaths::heartbeat, [this](auto exchange) { return heartbeat(std::move(exchange)); });
     routes.post(ApiPaths::getSendFiles, [this](auto exchange) { return getSendFiles(std::move(exchange)); });
-    routes.post(ApiPaths::syncProgressInfo, [this](auto exchange) { return syncProgressInfo(std::move(exchange)); });
+    routes.post(
+        ApiPaths::syncProgressInfo, [this](auto exchange) { return syncProgressInfo(std::move(exchange)); });
     routes.get(ApiPaths::download, [this](auto exchange) { return download(std::move(exchange)); });
 }
 
 QCoro::Task<> ApiServer::heartbeat(std::shared_ptr<HttpExchange> exchange)
 {
-    co_await RequestExt::respondJson(exchange, 200, QByteArrayLiteral(R"({"code":200,"msg":"success","data":""})"));
+    co_await RequestExt::respondJson(
+        exchange, 200, QByteArrayLiteral(R"({"code":200,"msg":"success","data":""})"));
+}
+
+// The receiver of the running transfer asking again, after it was restarted or lost its
+// table: it gets the batch anew instead of being locked out until this side gives up.
+// Another device is still refused; a device is known by the address it asks from.
+bool ApiServer::isReturningReceiver(const HttpRequest &request) const
+{
+    if (ServiceRegistry::find<TransferResultController>().isReceiving())
+        return false;
+    for (const QString &address : m_sendProgress.ipList()) {
+        if (request.peerAddress.isEqual(QHostAddress(address), QHostAddress::ConvertV4MappedToIPv4))
+            return true;
+    }
+    return false;
 }
 
 QCoro::Task<> ApiServer::getSendFiles(std::shared_ptr<HttpExchange> exchange)
 {
-    if (ServiceRegistry::find<TransferResultController>().isTransfer()) {
+    if (ServiceRegistry::find<TransferResultController>().isTransfer()
+        && !isReturningReceiver(exchange->request())) {
         co_await RequestExt::respondJson(exchange, 201);
         co_return;
     }
@@ -122,7 +138,8 @@ QCoro::Task<> ApiServer::getSendFiles(std::shared_ptr<HttpExchange> exchange)
         const QJsonValue deviceId = body.value(u"deviceId");
         const QJsonValue ip = body.value(u"ip");
         SendFilesBean receiverView;
-        receiverView.deviceName = deviceId.isUndefined() || deviceId.isNull() ? QString() : JsonRead::string(body, u"deviceId");
+        receiverView.deviceName
+            = deviceId.isUndefined() || deviceId.isNull() ? QString() : JsonRead::string(body, u"deviceId");
         receiverView.deviceBrand = own.deviceBrand;
         receiverView.fileBeans = own.fileBeans;
         receiverView.isWifi = own.isWifi;
@@ -231,8 +248,10 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
         co_await exchange->respond(602, QByteArray(), QByteArray());
         co_return;
     }
-    const std::optional<qint64> receivedBytes = parseReceivedBytes(request.queryParameter(QStringLiteral("receivedBytes")));
-    if (!receivedBytes || !file.open(QIODevice::ReadOnly) || !file.seek(std::min(*receivedBytes, file.size()))) {
+    const std::optional<qint64> receivedBytes
+        = parseReceivedBytes(request.queryParameter(QStringLiteral("receivedBytes")));
+    if (!receivedBytes || !file.open(QIODevice::ReadOnly)
+        || !file.seek(std::min(*receivedBytes, file.size()))) {
         co_await RequestExt::respondJson(exchange, 400, std::nullopt, malformed);
         co_return;
     }
@@ -241,15 +260,18 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
         ServiceRegistry::find<NoteController>().addNote(*entry, false);
         m_sendProgress.updateStatus(fileId, SendStatus::finish);
         m_sendProgress.updateProgress(fileId, 1.0);
-        co_await RequestExt::respondJson(exchange, 200, std::nullopt, QStringLiteral("File already download."));
+        co_await RequestExt::respondJson(
+            exchange, 200, std::nullopt, QStringLiteral("File already download."));
         co_return;
     }
 
-    exchange->sendHeaders(200, {
-        { QByteArrayLiteral("content-type"), QByteArrayLiteral("application/octet-stream") },
-        { QByteArrayLiteral("content-disposition"), "attachment; filename=\"" + encodedFileName(filePath) + '"' },
-        { QByteArrayLiteral("content-length"), QByteArray::number(remaining) },
-    });
+    exchange->sendHeaders(200,
+        {
+            { QByteArrayLiteral("content-type"), QByteArrayLiteral("application/octet-stream") },
+            { QByteArrayLiteral("content-disposition"),
+                "attachment; filename=\"" + encodedFileName(filePath) + '"' },
+            { QByteArrayLiteral("content-length"), QByteArray::number(remaining) },
+        });
 
     QElapsedTimer started;
     started.start();

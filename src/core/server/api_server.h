@@ -7,6 +7,7 @@
 #include <memory>
 
 class HttpExchange;
+struct HttpRequest;
 class ReceivedProgressController;
 class SendProgressController;
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void showSendScreen();
+    bool isReturningReceiver(const HttpRequest &request) const;
 
     SendProgressController &m_sendProgress;
     ReceivedProgressController &m_receivedProgress;
