@@ -12,6 +12,7 @@
 #include "server/api_client.h"
 #include "server/api_server.h"
 #include "server/download.h"
+#include "server/http_connection.h"
 #include "server/http_exchange.h"
 #include "server/request_ext.h"
 #include "server/simple_server.h"
@@ -22,7 +23,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTest>
+
+#include <sys/socket.h>
 
 namespace {
 FileBean fileOnDisk(const QString &path, qint64 size)
@@ -343,6 +347,42 @@ private Q_SLOTS:
         QVERIFY(result.body == fileContent(file.filePath, 1'000'000));
         QVERIFY(!m_reported.isEmpty());
         QVERIFY(m_reported.first() > 0.5);
+    }
+
+    void aReceiverThatGoesMidFileEndsOnlyItsAnswer_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("stops sending, seen by the server's reading") << false;
+        QTest::newRow("resets, seen by the server's writing") << true;
+    }
+
+    // The file goes from disk to the socket without passing through the program, where
+    // a peer that has gone shows as an error of that call (and a signal that would end
+    // the process): the answer ends, nothing is recorded, the server serves on.
+    void aReceiverThatGoesMidFileEndsOnlyItsAnswer()
+    {
+        QFETCH(bool, reset);
+        // Larger than both sockets' buffers, so that the sender is still at it.
+        const FileBean file = offer({ { QStringLiteral("long.mp4"), 64 * 1024 * 1024 } }).first();
+        QTcpSocket receiver;
+        receiver.connectToHost(QHostAddress::LocalHost, port());
+        QVERIFY(receiver.waitForConnected());
+        receiver.write(
+            "GET " + downloadQuery(file, QStringLiteral("0")).toUtf8() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray received;
+        connect(&receiver, &QTcpSocket::readyRead, this, [&] { received += receiver.readAll(); });
+        QTRY_VERIFY(received.size() >= 1024 * 1024);
+        QVERIFY(received.startsWith("HTTP/1.1 200"));
+        if (reset)
+            receiver.abort(); // unread data makes the close a reset
+        else
+            QCOMPARE(::shutdown(int(receiver.socketDescriptor()), SHUT_WR), 0);
+
+        QTRY_VERIFY(m_server->findChildren<HttpConnection *>().isEmpty());
+        const HttpResult heartbeat = fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/heartbeat")));
+        QCOMPARE(heartbeat.status, 200);
+        QVERIFY(m_services->get<NoteController>().sendFiles().isEmpty());
+        QVERIFY(sendTable().progressFiles().find(file.fileId)->sendStatus != SendStatus::finish);
     }
 
     void aCompleteCopyIsAnsweredWithAMessageAndOneRecord()

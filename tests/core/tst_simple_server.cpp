@@ -1,11 +1,14 @@
 #include "helpers/http_test_client.h"
 
+#include "server/http_connection.h"
 #include "server/http_exchange.h"
 #include "server/request_ext.h"
 #include "server/simple_server.h"
 
 #include <QCoroTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -24,8 +27,7 @@ QCoro::Task<> endlessStream(Exchange exchange)
     try {
         for (;;)
             co_await exchange->write(chunk);
-    } catch (const ConnectionLost &) {
-    }
+    } catch (const ConnectionLost &) { }
 }
 } // namespace
 
@@ -44,9 +46,11 @@ private Q_SLOTS:
         auto routes = std::make_shared<SimpleServerRouteBuilder>();
         routes->post(QStringLiteral("/api/Tarnix/heartbeat"), answerOk);
         routes->get(QStringLiteral("/api/Tarnix/download"), answerOk);
-        routes->post(QStringLiteral("/plain"), [](Exchange exchange) { return RequestExt::respondJson(exchange, 202); });
+        routes->post(QStringLiteral("/plain"),
+            [](Exchange exchange) { return RequestExt::respondJson(exchange, 202); });
         routes->post(QStringLiteral("/both"), [](Exchange exchange) {
-            return RequestExt::respondJson(exchange, 400, QByteArrayLiteral("{\"ignored\":1}"), QStringLiteral("said \"no\""));
+            return RequestExt::respondJson(
+                exchange, 400, QByteArrayLiteral("{\"ignored\":1}"), QStringLiteral("said \"no\""));
         });
         routes->post(QStringLiteral("/twice"), [this](Exchange exchange) -> QCoro::Task<> {
             co_await RequestExt::respondJson(exchange, 200);
@@ -71,11 +75,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
-        QTest::newRow("POST heartbeat") << QByteArray("POST") << QStringLiteral("/api/Tarnix/heartbeat") << 200;
+        QTest::newRow("POST heartbeat")
+            << QByteArray("POST") << QStringLiteral("/api/Tarnix/heartbeat") << 200;
         QTest::newRow("GET heartbeat") << QByteArray("GET") << QStringLiteral("/api/Tarnix/heartbeat") << 404;
-        QTest::newRow("trailing slash") << QByteArray("POST") << QStringLiteral("/api/Tarnix/heartbeat/") << 404;
+        QTest::newRow("trailing slash")
+            << QByteArray("POST") << QStringLiteral("/api/Tarnix/heartbeat/") << 404;
         QTest::newRow("other case") << QByteArray("POST") << QStringLiteral("/api/tarnix/heartbeat") << 404;
-        QTest::newRow("query ignored") << QByteArray("GET") << QStringLiteral("/api/Tarnix/download?filePath=%2Fa&x=1") << 200;
+        QTest::newRow("query ignored")
+            << QByteArray("GET") << QStringLiteral("/api/Tarnix/download?filePath=%2Fa&x=1") << 200;
         QTest::newRow("PUT") << QByteArray("PUT") << QStringLiteral("/api/Tarnix/heartbeat") << 404;
         QTest::newRow("OPTIONS") << QByteArray("OPTIONS") << QStringLiteral("/api/Tarnix/heartbeat") << 404;
         QTest::newRow("HEAD") << QByteArray("HEAD") << QStringLiteral("/api/Tarnix/download") << 404;
@@ -101,8 +108,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("neither body nor message") << QStringLiteral("/plain") << 202 << QByteArray("{}");
-        QTest::newRow("message wins over body") << QStringLiteral("/both") << 400 << QByteArray("{\"message\":\"said \\\"no\\\"\"}");
-        QTest::newRow("body") << QStringLiteral("/api/Tarnix/heartbeat") << 200 << QByteArray("{\"ok\":true}");
+        QTest::newRow("message wins over body")
+            << QStringLiteral("/both") << 400 << QByteArray("{\"message\":\"said \\\"no\\\"\"}");
+        QTest::newRow("body") << QStringLiteral("/api/Tarnix/heartbeat") << 200
+                              << QByteArray("{\"ok\":true}");
     }
 
     void respondJsonChoosesItsDocument()
@@ -129,7 +138,8 @@ private Q_SLOTS:
         QCOMPARE(m_echoed, text);
 
         m_echoed = "untouched";
-        const HttpResult refused = fetch("POST", localUrl(port(), QStringLiteral("/echo")), QByteArray(1024 * 1024 + 1, 'x'));
+        const HttpResult refused
+            = fetch("POST", localUrl(port(), QStringLiteral("/echo")), QByteArray(1024 * 1024 + 1, 'x'));
         QCOMPARE(refused.status, 413);
         QCOMPARE(refused.body, QByteArray("{\"message\":\"Request body too large\"}"));
         QCOMPARE(m_echoed, QByteArray("untouched"));
@@ -144,7 +154,8 @@ private Q_SLOTS:
         socket.write("POST /plain HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n"
                      "POST /api/Tarnix/heartbeat HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
         QByteArray answers;
-        QTRY_VERIFY((answers += socket.readAll()).count("HTTP/1.1 ") == 2 && answers.endsWith("{\"ok\":true}"));
+        QTRY_VERIFY(
+            (answers += socket.readAll()).count("HTTP/1.1 ") == 2 && answers.endsWith("{\"ok\":true}"));
         QVERIFY(answers.startsWith("HTTP/1.1 202 "));
     }
 
@@ -167,11 +178,41 @@ private Q_SLOTS:
         QVERIFY(!late.waitForConnected(2000));
     }
 
+    // A file handed straight to the socket, to a peer that has gone: the first call
+    // meets the reset, the next a broken pipe, whose signal would end the process.
+    void sendingAFileToAGonePeerSaysLostEachTime()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("files go straight to sockets on Linux only");
+#endif
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QVERIFY(file.write(QByteArray(4 * 1024 * 1024, 'x')) > 0);
+        QVERIFY(file.flush());
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        QVERIFY(peer.waitForConnected());
+        QVERIFY(listener.waitForNewConnection(5000));
+        HttpConnection connection(listener.nextPendingConnection(), [](const Exchange &) {});
+
+        qint64 sent = 0;
+        QCOMPARE(connection.sendFile(int(file.handle()), 0, file.size(), sent),
+            HttpConnection::FileSendResult::sent);
+        QVERIFY(sent > 0);
+        peer.abort(); // with unread data: a reset
+        // Before the event loop lets the connection see it go.
+        for (int attempt = 0; attempt < 3; ++attempt)
+            QCOMPARE(connection.sendFile(int(file.handle()), 0, file.size(), sent),
+                HttpConnection::FileSendResult::lost);
+    }
+
     void aTakenPortFailsToStart()
     {
         QVERIFY_THROWS_EXCEPTION(ServerStartError,
-                                 SimpleServer::start(std::make_shared<SimpleServerRouteBuilder>(), port(),
-                                                     QHostAddress::LocalHost));
+            SimpleServer::start(
+                std::make_shared<SimpleServerRouteBuilder>(), port(), QHostAddress::LocalHost));
     }
 };
 

@@ -278,10 +278,44 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
     qint64 sent = 0;
     qint64 sinceReport = 0;
     bool lastByteSent = false;
-    ChunkPool pool;
+    // Each piece is counted once it has been handed to the connection.
+    const auto account = [&](qint64 n) {
+        sent += n;
+        sinceReport += n;
+        lastByteSent = false;
+        if (sinceReport <= reportEvery && sent != remaining)
+            return;
+        if (sent == remaining) {
+            lastByteSent = true;
+            m_sendProgress.updateStatus(fileId, SendStatus::finish);
+        }
+        const double progress = double(*receivedBytes + sent) / double(*receivedBytes + remaining);
+        // A report within the first millisecond counts one millisecond.
+        const qint64 elapsedMs = std::max<qint64>(started.elapsed(), 1);
+        const double speed = double(sent) / 1048576.0 / (double(elapsedMs) / 1000.0);
+        sinceReport = 0;
+        m_sendProgress.updateProgress(fileId, progress, speed);
+    };
     try {
+        // Straight from the file to the socket where the system can; the bytes never
+        // pass through this program, which costs a fraction of reading and writing them.
+        bool copying = false;
+        while (sent < remaining && !copying) {
+            const qint64 offset = *receivedBytes + sent;
+            const qint64 most = std::min(chunkSize, remaining - sent);
+            const std::optional<qint64> piece = co_await exchange->sendFile(file, offset, most);
+            if (piece)
+                account(*piece);
+            else
+                copying = true;
+        }
+        if (copying && !file.seek(*receivedBytes + sent))
+            throw TracedError(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()));
+        std::optional<ChunkPool> pool;
+        if (copying)
+            pool.emplace();
         while (sent < remaining) {
-            QByteArray *chunk = pool.free();
+            QByteArray *chunk = pool->free();
             if (!chunk) {
                 co_await exchange->waitUntilSent(HttpConnection::highWater / 2);
                 continue;
@@ -292,21 +326,7 @@ QCoro::Task<> ApiServer::download(std::shared_ptr<HttpExchange> exchange)
             if (read <= 0)
                 throw TracedError(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()));
             chunk->resize(read);
-            sent += read;
-            sinceReport += read;
-            lastByteSent = false;
-            if (sinceReport > reportEvery || sent == remaining) {
-                if (sent == remaining) {
-                    lastByteSent = true;
-                    m_sendProgress.updateStatus(fileId, SendStatus::finish);
-                }
-                const double progress = double(*receivedBytes + sent) / double(*receivedBytes + remaining);
-                // A report within the first millisecond counts one millisecond.
-                const qint64 elapsedMs = std::max<qint64>(started.elapsed(), 1);
-                const double speed = double(sent) / 1048576.0 / (double(elapsedMs) / 1000.0);
-                sinceReport = 0;
-                m_sendProgress.updateProgress(fileId, progress, speed);
-            }
+            account(read);
             co_await exchange->write(*chunk);
         }
         co_await exchange->finish();

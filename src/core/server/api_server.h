@@ -26,8 +26,9 @@ public:
     QCoro::Task<> syncProgressInfo(std::shared_ptr<HttpExchange> exchange);
     QCoro::Task<> download(std::shared_ptr<HttpExchange> exchange);
 
-    // How much of a file one read takes; a download holds about this plus what the
-    // connection may buffer.
+    // The most one turn of the event loop hands from the file to the socket. Where the
+    // file has to be copied, the size of one read: a download then holds about this
+    // plus what the connection may buffer.
     static constexpr qint64 chunkSize = 1024 * 1024;
     // A progress report goes out once more than this was sent since the last one.
     static constexpr qint64 reportEvery = 1024 * 1024;

@@ -3,6 +3,16 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <utility>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <sys/sendfile.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcHttp, "orvanta.http")
 
 namespace {
@@ -15,6 +25,43 @@ HttpConnection *connectionOf(http_parser *parser)
 constexpr qint64 readBufferSize = 256 * 1024;
 // How long a refused request's remaining body is read and dropped before closing.
 constexpr int lingerMs = 2000;
+
+#ifdef Q_OS_LINUX
+// sendfile has no way to say "no SIGPIPE" as send has: a peer that went away would end
+// the whole program. The signal is held back around the call, and the one the call
+// raised is taken off again; the error code tells the same story.
+class SigpipeHeld
+{
+public:
+    SigpipeHeld()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous);
+    }
+    ~SigpipeHeld()
+    {
+        if (m_raised && !m_wasPending) {
+            const timespec now {};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    SigpipeHeld(const SigpipeHeld &) = delete;
+    SigpipeHeld &operator=(const SigpipeHeld &) = delete;
+    void raised() { m_raised = true; }
+
+private:
+    sigset_t m_pipe {};
+    sigset_t m_previous {};
+    bool m_wasPending = false;
+    bool m_raised = false;
+};
+#endif
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket *socket, Dispatch dispatch, QObject *parent)
@@ -56,6 +103,7 @@ void HttpConnection::abort()
 {
     if (m_closing)
         return;
+    watchWritable(false);
     m_socket->abort();
     onDisconnected();
 }
@@ -69,6 +117,67 @@ void HttpConnection::writeRaw(const QByteArray &data)
 qint64 HttpConnection::bytesToWrite() const
 {
     return m_socket->bytesToWrite();
+}
+
+HttpConnection::FileSendResult HttpConnection::sendFile(
+    int fileDescriptor, qint64 offset, qint64 max, qint64 &sent)
+{
+    sent = 0;
+    if (!isConnected())
+        return FileSendResult::lost;
+    if (m_socket->bytesToWrite() > 0)
+        return FileSendResult::wouldBlock;
+#ifdef Q_OS_LINUX
+    off_t from = offset;
+    ssize_t result = 0;
+    int error = 0;
+    {
+        SigpipeHeld held;
+        result = ::sendfile(int(m_socket->socketDescriptor()), fileDescriptor, &from, size_t(max));
+        error = errno;
+        if (result < 0 && error == EPIPE)
+            held.raised();
+    }
+    if (result > 0) {
+        sent = result;
+        return FileSendResult::sent;
+    }
+    if (result < 0 && (error == EAGAIN || error == EWOULDBLOCK || error == EINTR))
+        return FileSendResult::wouldBlock;
+    // A file system that cannot splice, or a file that ends before it should: the
+    // copying path reads it and says what is wrong.
+    if (result == 0 || error == EINVAL || error == ENOSYS || error == EOVERFLOW || error == EIO)
+        return FileSendResult::unsupported;
+    qCDebug(lcHttp) << "sendfile:" << strerror(error);
+    return FileSendResult::lost;
+#else
+    Q_UNUSED(fileDescriptor)
+    Q_UNUSED(offset)
+    Q_UNUSED(max)
+    return FileSendResult::unsupported;
+#endif
+}
+
+void HttpConnection::watchWritable(bool on)
+{
+    if (!on) {
+        if (m_writable)
+            m_writable->setEnabled(false);
+        return;
+    }
+    if (!m_writable) {
+        m_writable = new QSocketNotifier(m_socket->socketDescriptor(), QSocketNotifier::Write, this);
+        connect(m_writable, &QSocketNotifier::activated, this, &HttpConnection::onWritable);
+    }
+    m_writable->setEnabled(true);
+}
+
+void HttpConnection::onWritable()
+{
+    watchWritable(false);
+    const std::coroutine_handle<> waiter = std::exchange(m_writableWaiter, {});
+    if (waiter)
+        waiter.resume();
 }
 
 void HttpConnection::exchangeFinished()
@@ -101,7 +210,8 @@ void HttpConnection::parseInput()
             m_input = m_socket->readAll();
         if (m_input.isEmpty())
             return;
-        const size_t parsed = http_parser_execute(&m_parser, &m_settings, m_input.constData(), size_t(m_input.size()));
+        const size_t parsed
+            = http_parser_execute(&m_parser, &m_settings, m_input.constData(), size_t(m_input.size()));
         m_input.remove(0, qsizetype(parsed));
         const auto error = HTTP_PARSER_ERRNO(&m_parser);
         if (error == HPE_PAUSED) {
@@ -126,8 +236,8 @@ void HttpConnection::failRequest(int status, const QByteArray &message)
     // The request cannot be read to its end, so the connection cannot carry another.
     const QByteArray body = "{\"message\":\"" + message + "\"}";
     m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + message
-                    + "\r\ncontent-type: application/json; charset=utf-8\r\ncontent-length: "
-                    + QByteArray::number(body.size()) + "\r\nconnection: close\r\n\r\n" + body);
+        + "\r\ncontent-type: application/json; charset=utf-8\r\ncontent-length: "
+        + QByteArray::number(body.size()) + "\r\nconnection: close\r\n\r\n" + body);
     m_busy = true;
     // A client still sending its body would see its connection reset, and the answer
     // lost, if we closed now: read and drop what it sends for a moment first.
@@ -146,6 +256,8 @@ void HttpConnection::onDisconnected()
     if (!m_closing) {
         m_closing = true;
     }
+    // The socket is closed by now: its number may soon name another one.
+    watchWritable(false);
     wakeWaiters(true);
     Q_EMIT closed();
     deleteLater();
@@ -163,6 +275,8 @@ void HttpConnection::wakeWaiters(bool all)
             ++it;
         }
     }
+    if (all && m_writableWaiter)
+        ready.push_back({ std::exchange(m_writableWaiter, {}), 0 });
     for (const Waiter &waiter : ready)
         waiter.handle.resume();
 }

@@ -3,6 +3,7 @@
 #include "server/http_exchange.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 
 #include <coroutine>
@@ -39,6 +40,30 @@ public:
     qint64 bytesToWrite() const;
     void exchangeFinished();
 
+    enum class FileSendResult { sent, wouldBlock, unsupported, lost };
+    // Hands up to max bytes of the open file from offset to the socket without copying
+    // them through the program; sent tells how many went. Only while the socket's own
+    // buffer is empty, so that its bytes and these keep their order.
+    FileSendResult sendFile(int fileDescriptor, qint64 offset, qint64 max, qint64 &sent);
+
+    // Suspends the caller until the socket can take more bytes from sendFile (always at
+    // least one turn of the event loop) or the connection closes.
+    auto waitWritable()
+    {
+        struct Awaiter
+        {
+            HttpConnection *connection;
+            bool await_ready() const { return !connection->isConnected(); }
+            void await_suspend(std::coroutine_handle<> handle)
+            {
+                connection->m_writableWaiter = handle;
+                connection->watchWritable(true);
+            }
+            void await_resume() const { }
+        };
+        return Awaiter { this };
+    }
+
     // Suspends the caller until the unsent bytes fall to the given mark or the
     // connection closes.
     auto waitUntilBelow(qint64 mark)
@@ -47,8 +72,14 @@ public:
         {
             HttpConnection *connection;
             qint64 mark;
-            bool await_ready() const { return !connection->isConnected() || connection->bytesToWrite() <= mark; }
-            void await_suspend(std::coroutine_handle<> handle) { connection->m_waiters.push_back({ handle, mark }); }
+            bool await_ready() const
+            {
+                return !connection->isConnected() || connection->bytesToWrite() <= mark;
+            }
+            void await_suspend(std::coroutine_handle<> handle)
+            {
+                connection->m_waiters.push_back({ handle, mark });
+            }
             void await_resume() const { }
         };
         return Awaiter { this, mark };
@@ -64,6 +95,8 @@ private:
     void parseInput();
     void failRequest(int status, const QByteArray &message);
     void wakeWaiters(bool all);
+    void watchWritable(bool on);
+    void onWritable();
 
     static int onMessageBegin(http_parser *parser);
     static int onUrl(http_parser *parser, const char *at, size_t length);
@@ -95,4 +128,8 @@ private:
     bool m_closing = false;
     bool m_discarding = false;
     std::vector<Waiter> m_waiters;
+    // Made at the first sendFile, enabled only while a sender waits: the socket's own
+    // write notifier is idle then, as its buffer is empty.
+    QSocketNotifier *m_writable = nullptr;
+    std::coroutine_handle<> m_writableWaiter;
 };

@@ -2,19 +2,27 @@
 
 #include "server/http_connection.h"
 
+#include <QFile>
 #include <QUrl>
 
 namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return QByteArrayLiteral("OK");
-    case 201: return QByteArrayLiteral("Created");
-    case 400: return QByteArrayLiteral("Bad Request");
-    case 404: return QByteArrayLiteral("Not Found");
-    case 413: return QByteArrayLiteral("Payload Too Large");
-    case 500: return QByteArrayLiteral("Internal Server Error");
-    default: return QByteArrayLiteral("Status"); // our own codes, such as 602
+    case 200:
+        return QByteArrayLiteral("OK");
+    case 201:
+        return QByteArrayLiteral("Created");
+    case 400:
+        return QByteArrayLiteral("Bad Request");
+    case 404:
+        return QByteArrayLiteral("Not Found");
+    case 413:
+        return QByteArrayLiteral("Payload Too Large");
+    case 500:
+        return QByteArrayLiteral("Internal Server Error");
+    default:
+        return QByteArrayLiteral("Status"); // our own codes, such as 602
     }
 }
 
@@ -38,19 +46,16 @@ std::optional<QString> HttpRequest::queryParameter(const QString &name) const
 
 HeaderAlreadySent::HeaderAlreadySent()
     : TracedError(QStringLiteral("Header already sent"))
-{
-}
+{ }
 
 ConnectionLost::ConnectionLost()
     : TracedError(QStringLiteral("Connection closed while the answer was written"))
-{
-}
+{ }
 
 HttpExchange::HttpExchange(HttpRequest request, HttpConnection *connection)
     : m_request(std::move(request))
     , m_connection(connection)
-{
-}
+{ }
 
 HttpExchange::~HttpExchange()
 {
@@ -85,6 +90,36 @@ QCoro::Task<> HttpExchange::write(QByteArray data)
     if (!isConnected())
         throw ConnectionLost();
     m_connection->writeRaw(data);
+}
+
+QCoro::Task<std::optional<qint64>> HttpExchange::sendFile(const QFile &file, qint64 offset, qint64 max)
+{
+    if (!isConnected())
+        throw ConnectionLost();
+    // The head still in the socket's own buffer goes first.
+    co_await m_connection->waitUntilBelow(0);
+    for (;;) {
+        if (!isConnected())
+            throw ConnectionLost();
+        // Every piece waits for a turn of the event loop, so a fast peer cannot keep
+        // the loop from answering anyone else.
+        co_await m_connection->waitWritable();
+        if (!isConnected())
+            throw ConnectionLost();
+        qint64 sent = 0;
+        const HttpConnection::FileSendResult result
+            = m_connection->sendFile(file.handle(), offset, max, sent);
+        switch (result) {
+        case HttpConnection::FileSendResult::sent:
+            co_return sent;
+        case HttpConnection::FileSendResult::wouldBlock:
+            break;
+        case HttpConnection::FileSendResult::unsupported:
+            co_return std::nullopt;
+        case HttpConnection::FileSendResult::lost:
+            throw ConnectionLost();
+        }
+    }
 }
 
 QCoro::Task<> HttpExchange::waitUntilSent(qint64 mark)

@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
+class QFile;
+
 class HttpConnection;
 
 // What the client asked: parsed by the connection before a handler sees it.
@@ -67,6 +71,11 @@ public:
     // Queues body bytes, waiting first while the connection still holds more than it
     // can take. Throws ConnectionLost.
     QCoro::Task<> write(QByteArray data);
+    // Hands up to max bytes of the open file from offset to the connection straight
+    // from the file, once the connection can take more, and returns how many went;
+    // nothing when the platform or the file cannot do that (the caller then reads and
+    // writes). Throws ConnectionLost.
+    QCoro::Task<std::optional<qint64>> sendFile(const QFile &file, qint64 offset, qint64 max);
     // Waits until the connection holds no more than this many unsent bytes. Throws
     // ConnectionLost.
     QCoro::Task<> waitUntilSent(qint64 mark);
