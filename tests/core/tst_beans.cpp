@@ -268,6 +268,10 @@ void TestBeans::recordDateTimeForms_data()
         << QByteArray("Asia/Kolkata") << QJsonValue(1709647629123.0) << kInstantUs;
     QTest::newRow("epoch milliseconds before 1970")
         << QByteArray("UTC") << QJsonValue(-1) << Q_INT64_C(-1000);
+    QTest::newRow("oldest epoch millisecond")
+        << QByteArray("UTC") << QJsonValue(Q_INT64_C(-9223372036854775)) << Q_INT64_C(-9223372036854775000);
+    QTest::newRow("latest epoch millisecond")
+        << QByteArray("UTC") << QJsonValue(Q_INT64_C(9223372036854775)) << Q_INT64_C(9223372036854775000);
 }
 
 void TestBeans::recordDateTimeForms()
@@ -281,6 +285,8 @@ void TestBeans::recordDateTimeForms()
         = FileBean::fromJson(withKey(sampleFileObject(), QStringLiteral("dateTime"), dateTime));
     QVERIFY(file.dateTime.isValid());
     QCOMPARE(file.dateTime.microsecondsSinceEpoch(), us);
+    // Whatever was read can be passed on: written again, it reads as the same instant.
+    QCOMPARE(FileBean::fromJson(JsonRead::parseObject(file.toJson())).dateTime, file.dateTime);
 }
 
 void TestBeans::recordDecodingFailures_data()
@@ -314,6 +320,9 @@ void TestBeans::recordDecodingFailures_data()
         << QStringLiteral("dateTime");
     QTest::newRow("dateTime milliseconds with fraction")
         << file << QStringLiteral("dateTime") << QJsonValue(1709647629123.5) << QStringLiteral("dateTime");
+    QTest::newRow("dateTime milliseconds beyond microseconds")
+        << file << QStringLiteral("dateTime") << QJsonValue(Q_INT64_C(9223372036854776))
+        << QStringLiteral("dateTime");
 
     QTest::newRow("batch without isWifi")
         << batch << QStringLiteral("isWifi") << missing << QStringLiteral("isWifi");

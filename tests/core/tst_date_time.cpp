@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <time.h>
 
 namespace {
@@ -90,6 +92,11 @@ void TestDateTime::utcIso_data()
         "UTC") << Q_INT64_C(253402300800000000) << QStringLiteral("+010000-01-01T00:00:00.000Z");
     QTest::newRow("year zero is 1 BC")
         << QByteArray("UTC") << Q_INT64_C(-62135596801000000) << QStringLiteral("0000-12-31T23:59:59.000Z");
+    // The second that holds the oldest instant starts before it, out of reach of 64 bits.
+    QTest::newRow("oldest instant") << QByteArray("UTC") << std::numeric_limits<qint64>::min()
+                                    << QStringLiteral("-290308-12-21T19:59:05.224192Z");
+    QTest::newRow("latest instant") << QByteArray("UTC") << std::numeric_limits<qint64>::max()
+                                    << QStringLiteral("+294247-01-10T04:00:54.775807Z");
 }
 
 void TestDateTime::utcIso()
@@ -249,6 +256,8 @@ void TestDateTime::rejectsInvalidText_data()
     QTest::newRow("non-ASCII digits")
         << QString::fromUtf8("\xef\xbc\x92\xef\xbc\x90\xef\xbc\x92\xef\xbc\x94-01-01");
     QTest::newRow("beyond 64-bit microseconds") << QStringLiteral("+999999-01-01T00:00:00Z");
+    QTest::newRow("just before the oldest instant") << QStringLiteral("-290308-12-21T19:59:05.224191Z");
+    QTest::newRow("just after the latest instant") << QStringLiteral("+294247-01-10T04:00:54.775808Z");
 }
 
 void TestDateTime::rejectsInvalidText()

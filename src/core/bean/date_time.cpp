@@ -21,9 +21,12 @@ constexpr qint64 floorDiv(qint64 a, qint64 b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// Without going through the quotient, which for instants near the oldest a DateTime
+// holds would overflow when multiplied back.
 constexpr qint64 floorMod(qint64 a, qint64 b)
 {
-    return a - floorDiv(a, b) * b;
+    const qint64 r = a % b;
+    return (r != 0 && (r < 0) != (b < 0)) ? r + b : r;
 }
 
 // QDate counts 1 BC as year -1; ISO-8601 calls it year 0.
@@ -138,11 +141,12 @@ std::optional<DateTime> DateTime::parseIso(QStringView text)
     for (qsizetype i = 0; i < 6; ++i)
         fraction = fraction * 10 + (i < fractionDigits.size() ? fractionDigits[i].unicode() - u'0' : 0);
 
-    qint64 wholeUs = 0;
+    qint64 seconds = 0;
     if (match.capturedView(8).isEmpty()) {
         const std::optional<qint64> ms = localToEpochMs(date, QTime(hour, minute, second));
-        if (!ms || qMulOverflow(*ms, usPerMs, &wholeUs))
+        if (!ms)
             return std::nullopt;
+        seconds = floorDiv(*ms, 1000);
     } else {
         qint64 offsetSeconds = 0;
         if (!match.capturedView(9).isEmpty()) {
@@ -155,14 +159,18 @@ std::optional<DateTime> DateTime::parseIso(QStringView text)
                 offsetSeconds = -offsetSeconds;
         }
         const qint64 secondOfDay = (qint64(hour) * 60 + minute) * 60 + second;
-        const qint64 seconds
-            = (date.toJulianDay() - julianDayOfEpoch) * secondsPerDay + secondOfDay - offsetSeconds;
-        // Six-digit years reach beyond what 64 bits of microseconds can hold.
-        if (qMulOverflow(seconds, usPerSecond, &wholeUs))
-            return std::nullopt;
+        seconds = (date.toJulianDay() - julianDayOfEpoch) * secondsPerDay + secondOfDay - offsetSeconds;
     }
+    // Six-digit years reach beyond what 64 bits of microseconds can hold. The oldest
+    // instants that do fit lie in a second whose start does not: those are counted down
+    // from the next second.
+    if (seconds < 0 && fraction > 0) {
+        ++seconds;
+        fraction -= usPerSecond;
+    }
+    qint64 wholeUs = 0;
     qint64 us = 0;
-    if (qAddOverflow(wholeUs, fraction, &us))
+    if (qMulOverflow(seconds, usPerSecond, &wholeUs) || qAddOverflow(wholeUs, fraction, &us))
         return std::nullopt;
     return fromMicrosecondsSinceEpoch(us);
 }

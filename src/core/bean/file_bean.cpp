@@ -4,6 +4,7 @@
 #include "bean/json_writer.h"
 
 #include <QHashFunctions>
+#include <QtNumeric>
 
 namespace {
 
@@ -46,8 +47,15 @@ DateTime parseDateText(const QString &text)
 DateTime readDateTime(const QJsonObject &object)
 {
     const QJsonValue value = object.value(kDateTime);
-    if (value.isDouble())
-        return DateTime::fromMillisecondsSinceEpoch(JsonRead::integer(object, kDateTime));
+    if (value.isDouble()) {
+        const qint64 ms = JsonRead::integer(object, kDateTime);
+        // Times are kept in microseconds: a count that does not fit names no instant.
+        qint64 us = 0;
+        if (qMulOverflow(ms, qint64(1000), &us))
+            throw JsonDecodeError(
+                QStringLiteral("key \"%1\" is out of range: %2").arg(kDateTime, QString::number(ms)));
+        return DateTime::fromMicrosecondsSinceEpoch(us);
+    }
     return parseDateText(JsonRead::string(object, kDateTime));
 }
 
