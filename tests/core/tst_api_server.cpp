@@ -426,6 +426,108 @@ private Q_SLOTS:
         QCOMPARE(sendTable().progressFiles().find(file.fileId)->sendStatus, SendStatus::idle);
     }
 
+    // A peer's "receivedBytes" is a plain decimal or the request is refused; a count at
+    // or past the end means the receiver holds the whole file.
+    void receivedBytesIsAPlainDecimal_data()
+    {
+        QTest::addColumn<QString>("receivedBytes"); // as it stands in the query
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("from"); // where the bytes sent start; -1 for a message
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray done("File already download.");
+        const QByteArray refused("Request body malformed");
+        QTest::newRow("leading zeros") << QStringLiteral("0010") << 200 << qint64(10) << QByteArray();
+        QTest::newRow("beyond the file") << QStringLiteral("5000") << 200 << qint64(-1) << done;
+        QTest::newRow("largest 64-bit count")
+            << QStringLiteral("9223372036854775807") << 200 << qint64(-1) << done;
+        QTest::newRow("just over 64 bits")
+            << QStringLiteral("9223372036854775808") << 400 << qint64(-1) << refused;
+        QTest::newRow("far over 64 bits")
+            << QStringLiteral("123456789012345678901234567890") << 400 << qint64(-1) << refused;
+        QTest::newRow("negative zero") << QStringLiteral("-0") << 400 << qint64(-1) << refused;
+        QTest::newRow("trailing letters") << QStringLiteral("12abc") << 400 << qint64(-1) << refused;
+        QTest::newRow("hexadecimal") << QStringLiteral("0x10") << 400 << qint64(-1) << refused;
+        QTest::newRow("exponent") << QStringLiteral("1e3") << 400 << qint64(-1) << refused;
+        QTest::newRow("fraction") << QStringLiteral("12.0") << 400 << qint64(-1) << refused;
+        QTest::newRow("empty") << QString() << 400 << qint64(-1) << refused;
+        QTest::newRow("leading blank") << QStringLiteral("%2012") << 400 << qint64(-1) << refused;
+        QTest::newRow("trailing blank") << QStringLiteral("12%20") << 400 << qint64(-1) << refused;
+        QTest::newRow("plus sign, a blank once form-decoded")
+            << QStringLiteral("+12") << 400 << qint64(-1) << refused;
+        QTest::newRow("encoded plus sign") << QStringLiteral("%2B12") << 400 << qint64(-1) << refused;
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("%D9%A1") << 400 << qint64(-1) << refused;
+        QTest::newRow("control character") << QStringLiteral("1%0A2") << 400 << qint64(-1) << refused;
+    }
+
+    void receivedBytesIsAPlainDecimal()
+    {
+        QFETCH(QString, receivedBytes);
+        QFETCH(int, status);
+        QFETCH(qint64, from);
+        QFETCH(QByteArray, message);
+        const FileBean file = offer({ { QStringLiteral("a.mp4"), 1000 } }).first();
+        const HttpResult result = fetch("GET",
+            localUrl(
+                port(), downloadQuery(file, QString()) + QStringLiteral("&receivedBytes=") + receivedBytes));
+        QCOMPARE(result.status, status);
+        const ProgressFileBean *entry = sendTable().progressFiles().find(file.fileId);
+        if (from >= 0) {
+            QCOMPARE(result.header("content-length"), QByteArray::number(1000 - from));
+            QVERIFY(result.body == fileContent(file.filePath, from));
+        } else {
+            QCOMPARE(JsonRead::parseObject(result.body).value(u"message").toString().toUtf8(), message);
+            QCOMPARE(entry->sendStatus, status == 200 ? SendStatus::finish : SendStatus::idle);
+            QCOMPARE(m_services->get<NoteController>().sendFiles().size(), status == 200 ? 1 : 0);
+        }
+    }
+
+    // Bodies a receiver might send by mistake or on purpose: far too large, or not UTF-8.
+    void oversizedAndUndecodableBodiesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        const QString heartbeat = QStringLiteral("/api/Tarnix/heartbeat");
+        const QString fileList = QStringLiteral("/api/Tarnix/getSendFiles");
+        const QString report = QStringLiteral("/api/Tarnix/syncProgressInfo");
+        const QByteArray tenMiB = "{\"deviceId\":\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"}";
+        QTest::newRow("10 MiB heartbeat") << heartbeat << tenMiB << 413;
+        QTest::newRow("10 MiB file list") << fileList << tenMiB << 413;
+        QTest::newRow("10 MiB report") << report << tenMiB << 413;
+        QTest::newRow("heartbeat, invalid UTF-8") << heartbeat << QByteArray("\xff\xfe\xc3(") << 200;
+        QTest::newRow("file list, invalid UTF-8 name")
+            << fileList << QByteArray("{\"deviceId\":\"Pixel \xc3(\",\"ip\":[]}") << 400;
+        QTest::newRow("file list, invalid UTF-8 address")
+            << fileList << QByteArray("{\"deviceId\":\"Pixel\",\"ip\":[\"10.0.0.\xff\"]}") << 400;
+        QTest::newRow("file list, cut-off UTF-8 sequence")
+            << fileList << QByteArray("{\"deviceId\":\"\xe2\x82\"}") << 400;
+        QTest::newRow("report, invalid UTF-8 status")
+            << report << QByteArray("{\"isReceived\":false,\"fileId\":\"FILE\",\"sendStatus\":\"pause\xff\"}")
+            << 400;
+        QTest::newRow("report, overlong UTF-8 key")
+            << report
+            << QByteArray("{\"isReceived\":false,\"fileId\":\"FILE\",\"sendStatus\xc0\xa2:\"pause\"}") << 400;
+    }
+
+    void oversizedAndUndecodableBodiesChangeNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const FileBean file = offer({ { QStringLiteral("a.mp4"), 1000 } }).first();
+        body.replace("FILE", file.fileId.toLatin1());
+        const HttpResult result = fetch("POST", localUrl(port(), path), body);
+        QCOMPARE(result.status, status);
+        if (status != 200)
+            QVERIFY(!JsonRead::parseObject(result.body).value(u"message").toString().isEmpty());
+        // The table the first request started, untouched.
+        QCOMPARE(sendTable().deviceName(), QStringLiteral("Receiver"));
+        QCOMPARE(sendTable().ipList(), QStringList { QStringLiteral("127.0.0.1") });
+        QCOMPARE(sendTable().progressFiles().find(file.fileId)->sendStatus, SendStatus::idle);
+        // And the server still serves.
+        QCOMPARE(fetch("POST", localUrl(port(), QStringLiteral("/api/Tarnix/heartbeat"))).status, 200);
+    }
+
     void aVanishedFileIs602AndFails()
     {
         const FileBean file = offer({ { QStringLiteral("gone.mp4"), 1000 } }).first();

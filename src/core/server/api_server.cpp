@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,9 +78,13 @@ std::optional<qint64> parseReceivedBytes(const std::optional<QString> &text)
 {
     if (!text)
         return 0;
+    // toLongLong alone lets blanks and a sign through.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (text->isEmpty() || !std::all_of(text->begin(), text->end(), isDigit))
+        return std::nullopt;
     bool ok = false;
     const qint64 value = text->toLongLong(&ok);
-    if (!ok || value < 0 || text->startsWith(QLatin1Char('+')))
+    if (!ok) // beyond 64 bits
         return std::nullopt;
     return value;
 }
