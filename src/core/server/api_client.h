@@ -28,8 +28,6 @@ QCoro::Task<bool> syncProgressInfo(QStringList addresses, ProgressFileBean file,
 // was cancelled, 601 when it was paused, 602 for every failure.
 QCoro::Task<std::optional<int>> download(FileBean file, QString address);
 
-// Received data waiting for the disk beyond this pauses the network read.
-constexpr qint64 downloadBufferBound = 8 * 1024 * 1024;
 // Progress is reported once an answer has brought more than this.
 constexpr qint64 progressAfter = 1024 * 1024;
 // Files this large or larger are written out with a write-progress poll.

@@ -6,32 +6,23 @@
 #include "controller/received_progress_controller.h"
 #include "main/service_registry.h"
 #include "server/api_paths.h"
+#include "server/download_connection.h"
 #include "utils/download_paths.h"
 #include "utils/stack_trace.h"
 #include "utils/util.h"
 
 #include "utils/later_ptr.h"
 
-#include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
 
 #include <chrono>
 #include <memory>
 
 namespace ApiClient {
 namespace {
-QNetworkAccessManager &longClient()
-{
-    static QNetworkAccessManager client;
-    return client;
-}
-
 // A query value encoded so that '+' and '&' survive whatever decoding the peer uses.
 QByteArray queryValue(const QString &value)
 {
@@ -45,15 +36,17 @@ public:
     explicit SinkWrapper(const QString &path)
         : m_file(path)
     {
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        // Pieces of a MiB go to the system as they are; a buffer would only copy them.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             throw TracedError(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
     }
-    void append(const QByteArray &data)
+    void append(const char *data, qsizetype size)
     {
         if (m_closed)
             return;
-        if (m_file.write(data) != data.size())
-            throw TracedError(QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString()));
+        if (m_file.write(data, size) != size)
+            throw TracedError(
+                QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString()));
     }
     void close()
     {
@@ -62,7 +55,8 @@ public:
         m_closed = true;
         m_file.close();
         if (m_file.error() != QFileDevice::NoError)
-            throw TracedError(QStringLiteral("Cannot close %1: %2").arg(m_file.fileName(), m_file.errorString()));
+            throw TracedError(
+                QStringLiteral("Cannot close %1: %2").arg(m_file.fileName(), m_file.errorString()));
     }
     bool isClosed() const { return m_closed; }
 
@@ -77,6 +71,10 @@ QCoro::Task<> waitFileWrite(const QString &path, qint64 size, const SinkWrapper 
     auto &table = ServiceRegistry::find<ReceivedProgressController>();
     for (;;) {
         table.updateWritingProgress(fileId, size > 0 ? double(QFileInfo(path).size()) / double(size) : 1.0);
+        // Written as it arrived: a closed writer has nothing left to wait for, and half a
+        // second per file would be pure delay.
+        if (sink.isClosed())
+            co_return;
         co_await QCoro::sleepFor(500ms);
         if (sink.isClosed())
             co_return;
@@ -101,42 +99,39 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
     const std::shared_ptr<CancelToken> token = table.cancelToken();
     const QString partial = DownloadPaths::partialFilePath(file);
     const std::optional<QString> earlier = completeEarlierCopy(file);
-    const qint64 offset = earlier ? file.fileSize : (QFileInfo(partial).isFile() ? QFileInfo(partial).size() : 0);
+    const qint64 offset
+        = earlier ? file.fileSize : (QFileInfo(partial).isFile() ? QFileInfo(partial).size() : 0);
 
     std::unique_ptr<SinkWrapper> sink;
     try {
         QUrl url = peerUrl(address, ApiPaths::download);
-        url.setQuery(QString::fromLatin1("filePath=" + queryValue(file.filePath) + "&fileId=" + queryValue(file.fileId)
-                                         + "&receivedBytes=" + QByteArray::number(offset)),
-                     QUrl::StrictMode);
-        QNetworkRequest request(url);
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(offset) + '-');
-        request.setTransferTimeout(172'800'000);
-        LaterPtr<QNetworkReply> reply(longClient().get(request));
-        // The disk sets the pace: what it has not taken yet stays bounded.
-        reply->setReadBufferSize(downloadBufferBound);
+        url.setQuery(QString::fromLatin1("filePath=" + queryValue(file.filePath) + "&fileId="
+                         + queryValue(file.fileId) + "&receivedBytes=" + QByteArray::number(offset)),
+            QUrl::StrictMode);
+        auto connection = LaterPtr<DownloadConnection>(new DownloadConnection(
+            url, { { QByteArrayLiteral("Range"), "bytes=" + QByteArray::number(offset) + '-' } }));
+        connection->setIdleTimeout(172'800'000);
 
         QElapsedTimer started;
         started.start();
-        // Queued: an abort finishes the reply at once, which ends this coroutine and
-        // deletes the reply, and that must not happen inside the canceller's call.
-        QObject::connect(token.get(), &CancelToken::cancelled, reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+        // Queued: an abort ends this coroutine, which must not happen inside the
+        // canceller's call.
+        QObject::connect(token.get(), &CancelToken::cancelled, connection.get(), &DownloadConnection::abort,
+            Qt::QueuedConnection);
         if (token->isCancelled())
-            reply->abort();
+            connection->abort();
 
         bool isData = false;
-        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            isData = status >= 200 && status < 300
-                && !reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("application/json"));
-            if (isData && !sink)
+        connection->setHeadHandler([&](const DownloadConnection::Head &head) -> DownloadConnection::Sink {
+            isData
+                = head.status >= 200 && head.status < 300 && !head.contentType.startsWith("application/json");
+            if (!isData)
+                return {};
+            if (!sink)
                 sink = std::make_unique<SinkWrapper>(partial);
+            return [&](const char *data, qsizetype size) { sink->append(data, size); };
         });
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-            if (isData && sink)
-                sink->append(reply->readAll());
-        });
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
+        connection->setProgressHandler([&](qint64 received, qint64 total) {
             if (!isData || (received <= progressAfter && received != total) || total <= 0)
                 return;
             if (received == total) {
@@ -145,18 +140,17 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
             }
             const double seconds = double(std::max<qint64>(started.elapsed(), 1)) / 1000.0;
             table.updateProgress(file.fileId, double(received + offset) / double(total + offset),
-                                 double(received) / 1024.0 / 1024.0 / seconds);
+                double(received) / 1024.0 / 1024.0 / seconds);
             table.updateStatus(file.fileId, SendStatus::sending);
         });
 
-        co_await reply.get();
+        co_await connection->run();
         if (token->isCancelled())
             throw TracedError(QStringLiteral("cancelled: ") + token->reason());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-            throw TracedError(QStringLiteral("download of %1 failed: %2").arg(file.fileName, reply->errorString()));
-        if (sink)
-            sink->append(reply->readAll());
+        const int status = connection->head().status;
+        if (status < 200 || status > 299)
+            throw TracedError(
+                QStringLiteral("download of %1 failed: status %2").arg(file.fileName).arg(status));
 
         QString finalPath;
         if (sink) {
