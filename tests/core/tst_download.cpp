@@ -144,6 +144,61 @@ private Q_SLOTS:
         QTRY_COMPARE(m_services->get<NoteController>().sendFiles().size(), 3);
     }
 
+    // Names in a sender's batch are the sender's to choose: whatever they hold, the file
+    // lands directly in the download folder, under a name the file system takes.
+    void batchNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("batchName");
+        QTest::addColumn<QString>("expected"); // empty: shortened, keeping the extension
+        const QString standIn = QStringLiteral("received file");
+        QTest::newRow("parent folders") << QStringLiteral("../../etc/evil.mp3") << QStringLiteral("evil.mp3");
+        QTest::newRow("parent folders, Windows")
+            << QStringLiteral("..\\..\\clip.mov") << QStringLiteral("clip.mov");
+        QTest::newRow("absolute path") << QStringLiteral("/etc/passwd") << QStringLiteral("passwd");
+        QTest::newRow("absolute path, Windows")
+            << QStringLiteral("C:\\Windows\\win.ini") << QStringLiteral("win.ini");
+        QTest::newRow("parent folder alone") << QStringLiteral("..") << standIn;
+        QTest::newRow("ends in a slash") << QStringLiteral("clips/") << standIn;
+        QTest::newRow("empty") << QString() << standIn;
+        QTest::newRow("line break") << QStringLiteral("a\nb.mp4") << standIn;
+        QTest::newRow("escape sequence") << QStringLiteral("\x1b[2Jclip.mp4") << standIn;
+        QTest::newRow("NUL") << QString::fromUtf16(u"clip\u0000.mp4", 9) << standIn;
+        QTest::newRow("4,000 characters")
+            << QString(3996, QLatin1Char('x')) + QStringLiteral(".mp4") << QString();
+        QTest::newRow("4,000 two-byte characters")
+            << QString(3996, QChar(0xe9)) + QStringLiteral(".mov") << QString();
+        QTest::newRow("4,000 characters beyond the BMP")
+            << QString::fromUtf8("\xf0\x9f\x8e\xac").repeated(1998) + QStringLiteral(".mp4") << QString();
+        QTest::newRow("4,000 characters, no extension") << QString(4000, QLatin1Char('y')) << QString();
+    }
+
+    void batchNamesStayInTheFolder()
+    {
+        QFETCH(QString, batchName);
+        QFETCH(QString, expected);
+        const QString folder = m_received.path() + QStringLiteral("/Downloads");
+        const QString path = DownloadPaths::freeFinalPath(batchName);
+        const QFileInfo info(path);
+        QCOMPARE(info.absolutePath(), folder);
+        if (!expected.isEmpty()) {
+            QCOMPARE(info.fileName(), expected);
+        } else {
+            const QString extension = batchName.section(QLatin1Char('.'), -1);
+            QVERIFY(batchName.contains(QLatin1Char('.'))
+                    ? info.fileName().endsWith(QLatin1Char('.') + extension)
+                    : batchName.startsWith(info.fileName()));
+            QVERIFY(info.fileName().size() > 100);
+            QCOMPARE(QString::fromUtf8(info.fileName().toUtf8()), info.fileName()); // no half characters
+        }
+        // The name is written, and so is the next one for the same name, " (1)" added.
+        for (int i = 0; i < 2; ++i) {
+            const QString free = DownloadPaths::freeFinalPath(batchName);
+            QFile file(free);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            QCOMPARE(QFileInfo(free).absolutePath(), folder);
+        }
+    }
+
     void aPartialCopyIsResumedAndAStrangersFileKept()
     {
         const QByteArray content = pattern(3 * 1024 * 1024, 4);
