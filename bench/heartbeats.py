@@ -2,8 +2,8 @@
 """Posts a heartbeat to each address every 100 ms until SIGTERM and writes one round
 trip per line (address, milliseconds) to the output file. A heartbeat that gets no
 answer within 2 s counts as 2000 ms: the window it stands for was frozen that long.
-A refused connection is written as "refused": the program was not running yet or any
-more, which says nothing about how responsive it is."""
+A connection refused, reset or closed unanswered is written as "gone": the program was
+not running yet or any more, which says nothing about how responsive it is."""
 import signal
 import socket
 import sys
@@ -16,6 +16,7 @@ REQUEST = (b"POST /api/Tarnix/heartbeat HTTP/1.1\r\nHost: bench\r\n"
 
 
 def round_trip(address, port):
+    """Milliseconds to an answer; None when the program is not there to answer."""
     start = time.perf_counter()
     try:
         with socket.create_connection((address, port), timeout=TIMEOUT) as sock:
@@ -31,9 +32,11 @@ def round_trip(address, port):
                           if line.lower().startswith(b"content-length:")]
                 if length and len(body) >= int(length[0]):
                     break
+            if not answer:
+                return None  # closed unanswered: the program is ending
             if not answer.startswith(b"HTTP/1.1 200"):
                 return TIMEOUT * 1000
-    except ConnectionRefusedError:
+    except (ConnectionRefusedError, ConnectionResetError, BrokenPipeError):
         return None
     except OSError:
         return TIMEOUT * 1000
@@ -54,7 +57,7 @@ def main():
         while running:
             for address in addresses:
                 ms = round_trip(address, port)
-                out.write(f"{address} {'refused' if ms is None else f'{ms:.3f}'}\n")
+                out.write(f"{address} {'gone' if ms is None else f'{ms:.3f}'}\n")
             out.flush()
             # A slow answer delays the next sample; it does not cause a burst of them.
             next_tick = max(next_tick + PERIOD, time.perf_counter())

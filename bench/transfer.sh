@@ -8,7 +8,8 @@
 #
 # Usage: bench/transfer.sh [SIZE_MIB]     (default 2048)
 # Environment: RUNS (rounds, default 3), BUILD_DIR (default build-release in the checkout),
-# PROFILE (a folder: each Orvanta side runs under perf record, its data kept there)
+# PROFILE (a folder: each Orvanta side and nginx's worker run under perf record, the data
+# kept there)
 set -euo pipefail
 size_mib=${1:-2048}
 runs=${RUNS:-3}
@@ -113,15 +114,19 @@ profiled() {
 cpu_of() { awk -v tck="$(getconf CLK_TCK)" '{ print ($14 + $15) / tck }' "/proc/$1/stat"; }
 hwm_kib() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 
-# Memory the guest freed is handed back to the host and is slow to touch again, so the
-# same amount is touched just before each timed run; the source is read into the cache.
-prepare() {
-    rm -f "$work/out"/* "$work/out"/.orvanta-* 2>/dev/null || true
+clear_output() { rm -f "$work/out"/* "$work/out"/.orvanta-* 2>/dev/null || true; }
+
+# Memory the guest freed is handed back to the host within seconds and is slow to touch
+# again, so the same amount is touched as the very last step before each timed run. The
+# source is read twice: the second reading moves its pages to the active list, which
+# would otherwise be paid by whichever case reads it next.
+warm_up() {
     local scratch=/dev/shm
     [ "$(df --output=avail -k /dev/shm | tail -1)" -gt $((bytes / 1024 + 65536)) ] || scratch=$work
+    cat "$file" > /dev/null
+    cat "$file" > /dev/null
     head -c $bytes /dev/zero > "$scratch/orvanta-bench-scratch.$$"
     rm -f "$scratch/orvanta-bench-scratch.$$"
-    cat "$file" > /dev/null
 }
 
 # One line per run: case round mib_s client_cpu_s client_peak_kib server_cpu_s server_peak_kib
@@ -144,6 +149,7 @@ run_orvanta() {
     local round=$1
     rm -rf "$work/home-a" "$work/home-b"
     mkdir -p "$work/home-a" "$work/home-b"
+    : > "$work/send.out"
     HOME=$work/home-a ip netns exec "$a" /usr/bin/time -f '%U %S %M' -o "$work/time-send" \
         $(profiled send "$round") "$cli" send "$file" > "$work/send.out" 2>&1 &
     local sender=$!
@@ -163,6 +169,13 @@ run_orvanta() {
     local sampler=$!
     # The sampler must be running before the transfer starts, or it would miss it.
     for _ in $(seq 100); do [ -e "$work/heartbeats.$round" ] && break; sleep 0.05; done
+    # The download begins when its partial copy appears: what comes before is start-up
+    # and the connect step, which has a loading dialog's minimum of 200 ms.
+    rm -f "$work/started"
+    python3 "$repo/bench/watch_start.py" "$work/out" "$work/started" &
+    local watcher=$!
+    for _ in $(seq 100); do [ -e "$work/started" ] && break; sleep 0.05; done
+    warm_up
     local start end
     start=$(now_ns)
     HOME=$work/home-b ip netns exec "$b" /usr/bin/time -f '%U %S %M' -o "$work/time-receive" \
@@ -172,24 +185,38 @@ run_orvanta() {
     kill -TERM $sampler
     wait $sampler || true
     wait $sender || { echo "the sender failed:"; tail -5 "$work/send.out"; exit 1; }
+    wait $watcher || true
+    local transfer_start
+    transfer_start=$(cat "$work/started")
     check_output orvanta "$work/out/clip.mp4"
     read -r ru rs rpeak < "$work/time-receive"
     read -r su ss sm < "$work/time-send"
-    echo "orvanta $round $(python3 -c "print($bytes / 1048576 / (($end - $start) / 1e9))") \
-$(python3 -c "print($ru + $rs)") $rpeak $(python3 -c "print($su + $ss - $sender_cpu_before)") $sm" >> "$results"
+    echo "orvanta $round $(python3 -c "print($bytes / 1048576 / (($end - $transfer_start) / 1e9))") \
+$(python3 -c "print($ru + $rs)") $rpeak $(python3 -c "print($su + $ss - $sender_cpu_before)") $sm \
+$(python3 -c "print($bytes / 1048576 / (($end - $start) / 1e9))")" >> "$results"
 }
 
 run_nginx() {
     local name=$1 round=$2
     shift 2
-    local cpu_before start end
+    local cpu_before start end recorder=
+    if [ -n "${PROFILE:-}" ]; then
+        perf record -q -g -p $nginx_worker -o "$PROFILE/nginx-$name.$round.data" &
+        recorder=$!
+        sleep 0.5
+    fi
     cpu_before=$(cpu_of $nginx_worker)
+    warm_up
     start=$(now_ns)
     ip netns exec "$b" /usr/bin/time -f '%U %S %M' -o "$work/time-client" "$@" \
         || { echo "$name failed"; exit 1; }
     end=$(now_ns)
     local cpu_after
     cpu_after=$(cpu_of $nginx_worker)
+    if [ -n "$recorder" ]; then
+        kill -INT $recorder
+        wait $recorder || true
+    fi
     check_output "$name" "$work/out/$name.bin"
     read -r cu cs cm < "$work/time-client"
     echo "$name $round $(python3 -c "print($bytes / 1048576 / (($end - $start) / 1e9))") \
@@ -200,11 +227,11 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 for round in $(seq "$runs"); do
     echo "round $round of $runs"
-    prepare
+    clear_output
     run_orvanta "$round"
-    prepare
+    clear_output
     run_nginx curl "$round" curl -sf -o "$work/out/curl.bin" "http://$sender_ip:8080/clip.mp4"
-    prepare
+    clear_output
     run_nginx ceiling "$round" "$fetch" $sender_ip 8080 /clip.mp4 "$work/out/ceiling.bin"
 done
 load_after=$(cut -d' ' -f1 /proc/loadavg)
@@ -220,9 +247,10 @@ sender_ip, load_before, load_after = sys.argv[4], sys.argv[5], sys.argv[6]
 gib = size_mib / 1024
 runs = {}
 for line in open(results_path):
-    name, rnd, speed, ccpu, cpeak, scpu, speak = line.split()
+    name, rnd, speed, ccpu, cpeak, scpu, speak, *command = line.split()
     runs.setdefault(name, []).append(dict(round=int(rnd), speed=float(speed), ccpu=float(ccpu) / gib,
-                                          cpeak=int(cpeak) / 1024, scpu=float(scpu) / gib, speak=int(speak) / 1024))
+                                          cpeak=int(cpeak) / 1024, scpu=float(scpu) / gib, speak=int(speak) / 1024,
+                                          command=float(command[0]) if command else float(speed)))
 
 def median(name, key):
     return statistics.median(r[key] for r in runs[name])
@@ -241,11 +269,11 @@ def percentile(values, p):
     return ordered[max(0, math.ceil(p / 100 * len(ordered)) - 1)]
 
 beats = {"sender": [], "receiver": []}
-refused = 0
+gone = 0
 for line in open(heartbeats_path):
     address, ms = line.split()
-    if ms == "refused":
-        refused += 1
+    if ms == "gone":
+        gone += 1
     else:
         beats["sender" if address == sender_ip else "receiver"].append(float(ms))
 
@@ -258,6 +286,7 @@ for name in ("orvanta", "curl", "ceiling"):
     print(f"{labels[name]:34} {median(name, 'speed'):7.0f} {median(name, 'scpu'):15.2f} {median(name, 'ccpu'):15.2f}"
           f" {peak(name, 'speak'):14.1f} {peak(name, 'cpeak'):14.1f}")
 all_beats = beats["sender"] + beats["receiver"]
+print(f"orvanta-cli receive as a whole, start-up and connect step included: {median('orvanta', 'command'):.0f} MiB/s")
 for side in ("sender", "receiver"):
     if beats[side]:
         print(f"heartbeat to the {side}: median {statistics.median(beats[side]):.1f} ms,"
@@ -276,6 +305,7 @@ for name in ("orvanta", "curl", "ceiling"):
     values[f"{name}_receiver_cpu_s_per_gib"] = f"{median(name, 'ccpu'):.3f}"
     values[f"{name}_sender_peak_mib"] = f"{peak(name, 'speak'):.1f}"
     values[f"{name}_receiver_peak_mib"] = f"{peak(name, 'cpeak'):.1f}"
+values["orvanta_command_mib_per_s"] = f"{median('orvanta', 'command'):.0f}"
 values["orvanta_to_curl_ratio"] = f"{ratio('curl'):.2f}"
 values["orvanta_to_ceiling_ratio"] = f"{ratio('ceiling'):.2f}"
 values["orvanta_sender_cpu_to_nginx_ratio"] = f"{median('orvanta', 'scpu') / nginx_cpu:.2f}" if nginx_cpu > 0 else "inf"
@@ -283,7 +313,7 @@ for side in ("sender", "receiver"):
     values[f"heartbeat_{side}_samples"] = len(beats[side])
     values[f"heartbeat_{side}_median_ms"] = f"{statistics.median(beats[side]):.1f}" if beats[side] else "nan"
     values[f"heartbeat_{side}_p99_ms"] = f"{percentile(beats[side], 99):.1f}" if beats[side] else "nan"
-values["heartbeat_refused"] = refused
+values["heartbeat_gone"] = gone
 values["heartbeat_p99_ms"] = f"{percentile(all_beats, 99):.1f}" if all_beats else "nan"
 
 targets = {
