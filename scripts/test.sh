@@ -14,3 +14,6 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+# A minute of fuzzing per target on the seed corpus; a crash fails the run.
+bash scripts/fuzz.sh 60
