@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins qt6-wayland fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
-  iproute2 curl
+  iproute2 curl python3
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "helpers/http_test_client.h"
+#include "helpers/log_file.h"
 #include "helpers/services_fixture.h"
 
 #include "controller/note_controller.h"
@@ -50,8 +51,9 @@ FileBean beanFor(const QString &path, const QString &name)
     bean.fileSize = QFileInfo(path).size();
     bean.fileFormat = QFileInfo(name).suffix();
     bean.dateTime = DateTime::now();
-    bean.fileId = QString::fromLatin1(QCryptographicHash::hash((path + name + QString::number(bean.fileSize)).toUtf8(),
-                                                               QCryptographicHash::Md5).toHex());
+    bean.fileId = QString::fromLatin1(QCryptographicHash::hash(
+        (path + name + QString::number(bean.fileSize)).toUtf8(), QCryptographicHash::Md5)
+                                          .toHex());
     return bean;
 }
 } // namespace
@@ -91,7 +93,10 @@ class TestDownload : public QObject
         return ordered;
     }
 
-    SendStatus statusOf(const FileBean &file) { return receiveTable().progressFiles().find(file.fileId)->sendStatus; }
+    SendStatus statusOf(const FileBean &file)
+    {
+        return receiveTable().progressFiles().find(file.fileId)->sendStatus;
+    }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -123,8 +128,7 @@ private Q_SLOTS:
         const QByteArray small = pattern(5000, 2);
         const QByteArray tiny = pattern(10, 3);
         const QList<FileBean> files = offerAndConnect({ { QStringLiteral("big.mp4"), big },
-                                                        { QStringLiteral("../../etc/evil.mp3"), small },
-                                                        { QStringLiteral("..\\win\\clip.mov"), tiny } });
+            { QStringLiteral("../../etc/evil.mp3"), small }, { QStringLiteral("..\\win\\clip.mov"), tiny } });
         Download::startDownload();
         QTRY_VERIFY_WITH_TIMEOUT(!Download::isRunning(), 20000);
 
@@ -220,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(readFile(m_received.path() + QStringLiteral("/Downloads/clip (1).mp4")) == content);
         QVERIFY2(firstReport > 0.5, qPrintable(QString::number(firstReport)));
         QCOMPARE(m_services->get<NoteController>().receivedFiles().first().filePath,
-                 m_received.path() + QStringLiteral("/Downloads/clip (1).mp4"));
+            m_received.path() + QStringLiteral("/Downloads/clip (1).mp4"));
     }
 
     void aFileReceivedBeforeIsNotSentAgain()
@@ -234,12 +238,13 @@ private Q_SLOTS:
 
         // The same batch again: the sender is asked for nothing and says so.
         sendTable().updateStatus(files.first().fileId, SendStatus::idle);
-        receiveTable().setProgressFiles(receiveTable().progressFiles().values().isEmpty() ? SendFilesBean() : [&] {
-            SendFilesBean batch;
-            batch.id = QStringLiteral("127.0.0.1");
-            batch.fileBeans = files;
-            return batch;
-        }());
+        receiveTable().setProgressFiles(
+            receiveTable().progressFiles().values().isEmpty() ? SendFilesBean() : [&] {
+                SendFilesBean batch;
+                batch.id = QStringLiteral("127.0.0.1");
+                batch.fileBeans = files;
+                return batch;
+            }());
         Download::startDownload();
         QTRY_VERIFY(!Download::isRunning());
         QCOMPARE(statusOf(files.first()), SendStatus::finish);
@@ -251,14 +256,43 @@ private Q_SLOTS:
     void aVanishedFileFailsAndTheNextFollows()
     {
         const QList<FileBean> files = offerAndConnect({ { QStringLiteral("gone.mp4"), pattern(100, 6) },
-                                                        { QStringLiteral("here.mp4"), pattern(100, 7) } });
-        const FileBean gone = files.last().fileName == QStringLiteral("gone.mp4") ? files.last() : files.first();
+            { QStringLiteral("here.mp4"), pattern(100, 7) } });
+        const FileBean gone
+            = files.last().fileName == QStringLiteral("gone.mp4") ? files.last() : files.first();
         const FileBean here = gone.fileId == files.first().fileId ? files.last() : files.first();
         QVERIFY(QFile::remove(gone.filePath));
         Download::startDownload();
         QTRY_VERIFY(!Download::isRunning());
         QCOMPARE(statusOf(gone), SendStatus::fail);
         QCOMPARE(statusOf(here), SendStatus::finish);
+    }
+
+    void aDiskThatFailsFailsTheFileAndTheNextFollows_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("partial copy cannot be opened") << false;
+        QTest::newRow("disk full while writing") << true;
+    }
+
+    void aDiskThatFailsFailsTheFileAndTheNextFollows()
+    {
+        QFETCH(bool, diskFull);
+        const QList<FileBean> files
+            = offerAndConnect({ { QStringLiteral("big.mp4"), pattern(3 * 1024 * 1024, 8) },
+                { QStringLiteral("next.mp4"), pattern(100, 9) } });
+        const FileBean big
+            = files.first().fileName == QStringLiteral("big.mp4") ? files.first() : files.last();
+        const FileBean next = big.fileId == files.first().fileId ? files.last() : files.first();
+        const QString partial = DownloadPaths::partialFilePath(big);
+        QVERIFY(QDir().mkpath(QFileInfo(partial).path()));
+        // Every write to /dev/full fails as on a full disk; a folder cannot be appended to.
+        QVERIFY(diskFull ? QFile::link(QStringLiteral("/dev/full"), partial) : QDir().mkdir(partial));
+
+        Download::startDownload();
+        QTRY_VERIFY(!Download::isRunning());
+        QCOMPARE(statusOf(big), SendStatus::fail);
+        QCOMPARE(statusOf(next), SendStatus::finish);
+        QTRY_VERIFY(readLog().contains("download Error: Cannot "));
     }
 
     void aPauseKeepsThePartialCopyAndAResumeFinishesIt()

@@ -5,87 +5,9 @@
 set -uo pipefail
 cli=$1
 slow_disk=$2
-skip=77
-[ "$(id -u)" = 0 ] || { echo "needs root for network namespaces"; exit $skip; }
-command -v ip >/dev/null || { echo "needs iproute2"; exit $skip; }
+source "$(dirname "$0")/two_namespaces.sh"
 
-tag=ov$$
-a=${tag}a
-b=${tag}b
-ia=${tag}x
-ib=${tag}y
-sender_ip=10.213.7.1
-receiver_ip=10.213.7.2
-work=$(mktemp -d)
-small=$work/small
-cleanup() {
-    jobs -p | xargs -r kill -9 2>/dev/null
-    wait 2>/dev/null
-    mountpoint -q "$small" && umount "$small"
-    ip netns del "$a" 2>/dev/null
-    ip netns del "$b" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-ip netns add "$a" && ip netns add "$b" || { echo "cannot make namespaces"; exit $skip; }
-ip link add "$ia" type veth peer name "$ib"
-ip link set "$ia" netns "$a"
-ip link set "$ib" netns "$b"
-ip -n "$a" addr add $sender_ip/24 dev "$ia"
-ip -n "$b" addr add $receiver_ip/24 dev "$ib"
-for ns in "$a" "$b"; do ip -n "$ns" link set lo up; done
-ip -n "$a" link set "$ia" up
-ip -n "$b" link set "$ib" up
-
-failures=0
-check() { if "$@"; then echo "ok: $CHECK"; else echo "FAILED: $CHECK"; failures=$((failures + 1)); fi; }
-# Sanitizer builds are not measured for memory, and take no preloaded library.
-sanitized=false
-ldd "$cli" | grep -q libasan && sanitized=true
-
-# The sender's link speed, so that a test can act while a file is still on its way.
-limit() {
-    ip netns exec "$a" tc qdisc del dev "$ia" root 2>/dev/null
-    [ "$1" = none ] || ip netns exec "$a" tc qdisc add dev "$ia" root tbf rate "$1" burst 256kb latency 100ms
-}
-
-# send NAME FILE...: starts a sender in the first namespace, its output in NAME.out,
-# and waits for its pairing code (in $code); the process is $sender.
-send() {
-    local name=$1
-    shift
-    HOME=$work/sender ip netns exec "$a" "$cli" send "$@" > "$work/$name.out" 2>&1 &
-    sender=$!
-    for _ in $(seq 100); do grep -q "Pairing Code" "$work/$name.out" && break; sleep 0.1; done
-    code=$(sed -n 's/.*Pairing Code: //p' "$work/$name.out")
-}
-
-# receive NAME FOLDER [CODE]: starts a receiver in the second namespace; the process is
-# $receiver. Environment given before the call (a preloaded library) applies to it.
-receive() {
-    HOME=$work/receiver ip netns exec "$b" "$cli" receive "${3:-$code}" --to "$2" > "$work/$1.out" 2>&1 &
-    receiver=$!
-}
-
-# Waits up to 30 s until the command succeeds.
-await() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
-# The partial copy of a file being received into FOLDER, and its size.
-partial_of() { find "$1" -maxdepth 1 -name '.orvanta-*' 2>/dev/null | head -1; }
-partial_size() { local p; p=$(partial_of "$1"); [ -n "$p" ] && stat -c %s "$p" || echo 0; }
-grows_past() { [ "$(partial_size "$1")" -gt "$2" ]; }
-# The ids of the files being received into FOLDER, read from their partial names.
-file_ids() { find "$1" -maxdepth 1 -name '.orvanta-*' -printf '%f\n' 2>/dev/null | sed 's/^\.orvanta-//; s/\.part$//'; }
-file_id_of() { file_ids "$1" | head -1; }
-says() { grep -qF -- "$2" "$work/$1.out"; }
-# report NAMESPACE ADDRESS BODY: a progress report, as the other side's screen sends it.
-report() {
-    ip netns exec "$1" curl -s -o /dev/null -w '%{http_code}' -X POST -H 'Content-Type: application/json' \
-        -d "$3" "http://$2:9999/api/Tarnix/syncProgressInfo"
-}
-tx_bytes() { ip netns exec "$a" cat "/sys/class/net/$ia/statistics/tx_bytes"; }
-finish() { wait "$1"; status=$?; }
-
-mkdir -p "$work/files" "$work/sender" "$work/receiver" "$work/second"
+mkdir -p "$work/second"
 
 echo "# a batch of three, one large and one whose name holds directory parts"
 head -c $((11 * 1024 * 1024 + 7)) /dev/urandom > "$work/files/movie.mp4"
@@ -94,8 +16,8 @@ head -c 777 /dev/urandom > "$work/files/..\\..\\escape.mov"
 send send1 "$work/files/movie.mp4" "$work/files/song.mp3" "$work/files/..\\..\\escape.mov"
 CHECK="the sender shows a pairing code ($code)"; check grep -qE '^[A-HJKMNP-Z02-9]{6,7}$' <<<"$code"
 code=${code,,} receive receive1 "$work/receiver/in"
-finish $receiver; CHECK="the receiver ends with 0"; check test $status = 0
-finish $sender; CHECK="the sender ends with 0"; check test $status = 0
+finish $receiver; CHECK="the receiver ends with 0 (exit $status)"; check test $status = 0
+finish $sender; CHECK="the sender ends with 0 (exit $status)"; check test $status = 0
 for f in movie.mp4 song.mp3; do
     CHECK="$f arrives byte-identical"; check cmp -s "$work/files/$f" "$work/receiver/in/$f"
 done
@@ -112,8 +34,10 @@ limit 400mbit
 send send2 "$big"
 receive receive2 "$work/receiver/in2"
 await grows_past "$work/receiver/in2" $((4 * 1024 * 1024))
-HOME=$work/second timeout 20 ip netns exec "$b" "$cli" receive "$code" --to "$work/second/in" > "$work/busy.out" 2>&1
+add_third_device
+HOME=$work/second timeout 20 ip netns exec "$c" "$cli" receive "$code" --to "$work/second/in" > "$work/busy.out" 2>&1
 CHECK="a second receiver is told the sender is busy"; check says busy "The other device is currently transferring files."
+remove_third_device
 await grows_past "$work/receiver/in2" $((24 * 1024 * 1024))
 kill -9 $sender
 wait $sender 2>/dev/null
@@ -124,7 +48,7 @@ limit none
 before=$(tx_bytes)
 send send3 "$big"
 receive receive3 "$work/receiver/in2"
-finish $receiver; CHECK="the receiver started again finishes"; check test $status = 0
+finish $receiver; CHECK="the receiver started again finishes (exit $status)"; check test $status = 0
 finish $sender
 sent=$(($(tx_bytes) - before))
 missing=$((size - kept))
@@ -161,8 +85,8 @@ await test -n "$(other_id)"
 id3=$(other_id)
 report "$b" $sender_ip "{\"isReceived\":false,\"fileId\":\"$id3\",\"sendStatus\":\"cancel\"}" > /dev/null
 CHECK="a cancel from the receiver reaches the sender"; check await says send4 "p3.mp4  Cancelled"
-finish $receiver; CHECK="the receiver ends unfinished after a cancel"; check test $status != 0
-finish $sender; CHECK="the sender ends unfinished after a cancel"; check test $status != 0
+finish $receiver; CHECK="the receiver ends unfinished after a cancel (exit $status)"; check test $status != 0
+finish $sender; CHECK="the sender ends unfinished after a cancel (exit $status)"; check test $status != 0
 CHECK="the paused and resumed file is byte-identical"; check cmp -s "$work/files/p1.mp4" "$work/receiver/in4/p1.mp4"
 CHECK="the file cancelled by the sender is not completed"; check test ! -e "$work/receiver/in4/p2.mp4"
 
@@ -177,7 +101,7 @@ CHECK="the receiver reports the lost connection"; check await says receive5 "Con
 CHECK="the sender reports the lost connection"; check await says send5 "Connection lost, please reconnect"
 ip -n "$b" link set "$ib" up
 CHECK="the receiver notices the sender again"; check await says receive5 "Connection Successful"
-finish $receiver; CHECK="the transfer finishes after the link is back"; check test $status = 0
+finish $receiver; CHECK="the transfer finishes after the link is back (exit $status)"; check test $status = 0
 finish $sender
 CHECK="the file is byte-identical after the outage"; check cmp -s "$work/files/p4.mp4" "$work/receiver/in5/p4.mp4"
 
@@ -186,15 +110,13 @@ send send6 "$work/files/p2.mp4"
 receive receive6 "$work/receiver/in6"
 await grows_past "$work/receiver/in6" $((2 * 1024 * 1024))
 kill -INT $receiver
-finish $receiver; CHECK="Ctrl-C ends the receiver with 130"; check test $status = 130
+finish $receiver; CHECK="Ctrl-C ends the receiver with 130 (exit $status)"; check test $status = 130
 CHECK="Ctrl-C says how to go on"; check says receive6 "can be resumed by receiving again"
 kept=$(partial_size "$work/receiver/in6")
 CHECK="the partial copy stays ($kept bytes)"; check test "$kept" -gt 0
-# The sender still counts the first run as its transfer; it is started again.
-kill $sender; wait $sender 2>/dev/null
-send send7 "$work/files/p2.mp4"
+# The sender still runs its transfer and knows the receiver by its address.
 receive receive7 "$work/receiver/in6"
-finish $receiver; CHECK="receiving again after Ctrl-C finishes"; check test $status = 0
+finish $receiver; CHECK="receiving again after Ctrl-C finishes (exit $status)"; check test $status = 0
 finish $sender
 CHECK="the file is byte-identical after Ctrl-C"; check cmp -s "$work/files/p2.mp4" "$work/receiver/in6/p2.mp4"
 limit none
@@ -212,7 +134,7 @@ if ! $sanitized; then
         [ -n "$now" ] && peak=$now
         sleep 0.05
     done
-    finish $receiver; CHECK="the receiver with a slow disk finishes"; check test $status = 0
+    finish $receiver; CHECK="the receiver with a slow disk finishes (exit $status)"; check test $status = 0
     finish $sender
     CHECK="the file is byte-identical after the slow disk"; check cmp -s "$work/files/slow.mp4" "$work/receiver/slow/slow.mp4"
     # Without a bound the whole file would wait in memory: far above this.
@@ -227,23 +149,17 @@ head -c $((3 * 1024 * 1024)) /dev/urandom > "$work/files/fits.mp3"
 head -c $((12 * 1024 * 1024)) /dev/urandom > "$work/files/large.mp4"
 send send9 "$work/files/fits.mp3" "$work/files/large.mp4"
 receive receive9 "$small"
-finish $receiver; CHECK="the receiver ends unfinished on a full disk"; check test $status != 0
+finish $receiver; CHECK="the receiver ends unfinished on a full disk (exit $status)"; check test $status != 0
 CHECK="the receiver shows the free-space tip"; check says receive9 "Insufficient"
 CHECK="what fitted arrives byte-identical"; check cmp -s "$work/files/fits.mp3" "$small/fits.mp3"
 kill $sender; wait $sender 2>/dev/null
 mount -o remount,size=32m "$small"
 send send10 "$work/files/fits.mp3" "$work/files/large.mp4"
 receive receive10 "$small"
-finish $receiver; CHECK="with room made, receiving again finishes"; check test $status = 0
+finish $receiver; CHECK="with room made, receiving again finishes (exit $status)"; check test $status = 0
 finish $sender
 CHECK="the rest arrives byte-identical"; check cmp -s "$work/files/large.mp4" "$small/large.mp4"
 CHECK="what had arrived is neither lost nor received twice"
 check test "$(ls "$small")" = "$(printf 'fits.mp3\nlarge.mp4')"
 
-if [ $failures -ne 0 ]; then
-    for f in "$work"/*.out; do echo "--- $(basename "$f")"; tail -20 "$f"; done
-    for side in sender receiver; do
-        echo "--- $side log"; tail -40 "$work/$side/.local/share/Orvanta/error.log"
-    done
-fi
-exit $((failures > 0))
+end_checks

@@ -7,7 +7,7 @@
 #include "utils/guard.h"
 #include "utils/util.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
@@ -84,12 +84,11 @@ QCoro::Task<> ServerController::checkServerStateAndRestart()
 
 QCoro::Task<> ServerController::waitForOpenConnections(std::chrono::milliseconds limit)
 {
+    // Looked at every few milliseconds rather than awaited as a signal with a time-out:
+    // a signal arriving after the time-out would resume this coroutine once it is gone.
+    using namespace std::chrono_literals;
     QElapsedTimer waited;
     waited.start();
-    while (m_server && m_server->openConnections() > 0) {
-        const auto left = limit - std::chrono::milliseconds(waited.elapsed());
-        if (left <= std::chrono::milliseconds(0))
-            co_return;
-        co_await qCoro(m_server.get(), &SimpleServer::connectionClosed, left);
-    }
+    while (m_server && m_server->openConnections() > 0 && std::chrono::milliseconds(waited.elapsed()) < limit)
+        co_await QCoro::sleepFor(20ms);
 }

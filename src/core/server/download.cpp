@@ -63,6 +63,11 @@ QCoro::Task<bool> walkTable()
             table.updateStatus(id, SendStatus::cancel);
         } else if (*result == 602) {
             table.updateStatus(id, SendStatus::fail);
+            // A disk that filled up while the file was written: the user is told, as for a
+            // file that would not have fitted, and the rest waits for room to be made.
+            const bool roomLeft = co_await hasRoomFor(file);
+            if (!roomLeft)
+                co_return false;
         } else if (*result == 601) {
             table.updateStatus(id, SendStatus::pause);
             co_return false;

@@ -44,10 +44,8 @@ void SimpleServer::acceptConnections()
         auto *connection = new HttpConnection(
             socket, [this](std::shared_ptr<HttpExchange> exchange) { dispatch(exchange); }, this);
         m_connections.insert(connection);
-        connect(connection, &HttpConnection::closed, this, [this, connection] {
-            m_connections.remove(connection);
-            Q_EMIT connectionClosed();
-        });
+        connect(connection, &HttpConnection::closed, this,
+            [this, connection] { m_connections.remove(connection); });
     }
 }
 

@@ -37,9 +37,6 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     qsizetype openConnections() const { return m_connections.size(); }
 
-Q_SIGNALS:
-    void connectionClosed();
-
 private:
     explicit SimpleServer(std::shared_ptr<const SimpleServerRouteBuilder> routes);
     void acceptConnections();
