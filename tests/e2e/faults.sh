@@ -84,7 +84,7 @@ limit none
 echo "# kills at random moments leave the store and the histories readable"
 for n in 1 2 3 4 5 6; do head -c $((n * 300 * 1024)) /dev/urandom > "$work/files/r$n.mp3"; done
 batch=("$work"/files/r?.mp3)
-limit 20mbit
+limit 40mbit
 send send-random "${batch[@]}"
 received_before=$(records ls_received_note_files)
 intact=true

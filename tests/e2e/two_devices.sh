@@ -30,7 +30,7 @@ echo "# a second receiver while the first is busy; the sender killed mid-file an
 big=$work/files/long.mkv
 size=$((64 * 1024 * 1024))
 head -c $size /dev/urandom > "$big"
-limit 400mbit
+limit 100mbit
 send send2 "$big"
 receive receive2 "$work/receiver/in2"
 await grows_past "$work/receiver/in2" $((4 * 1024 * 1024))

@@ -72,7 +72,9 @@ ldd "$cli" | grep -q libasan && sanitized=true
 # The sender's link speed, so that a test can act while a file is still on its way.
 limit() {
     ip netns exec "$a" tc qdisc del dev "$ia" root 2>/dev/null
-    [ "$1" = none ] || ip netns exec "$a" tc qdisc add dev "$ia" root tbf rate "$1" burst 256kb latency 100ms
+    # A queue long enough that nothing is dropped: a dropped handshake would make the
+    # small requests of a test wait seconds for a retransmission.
+    [ "$1" = none ] || ip netns exec "$a" tc qdisc add dev "$ia" root tbf rate "$1" burst 256kb limit 16mb
 }
 
 # send NAME FILE...: starts a sender in the first namespace, its output in NAME.out,
