@@ -253,17 +253,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<QString>("expected");
         QTest::newRow("en desktop") << AppLocale::en << true << QByteArray("icMainPc")
-                                    << QStringLiteral("assets/img/en/ic_main_pc.png");
+                                    << QStringLiteral("assets/img/en/ic_main_pc.svg");
         QTest::newRow("zh desktop logo") << AppLocale::zhCn << true << QByteArray("mainLogoMobile")
-                                         << QStringLiteral("assets/img/zh/main_logo_pc.png");
+                                         << QStringLiteral("assets/img/zh/main_logo_pc.svg");
         QTest::newRow("de desktop logo 3") << AppLocale::de << true << QByteArray("mainLogoMobile3")
-                                           << QStringLiteral("assets/img/de/main_logo_pc3.png");
+                                           << QStringLiteral("assets/img/de/main_logo_pc3.svg");
         QTest::newRow("ja phone logo") << AppLocale::ja << false << QByteArray("mainLogoMobile")
-                                       << QStringLiteral("assets/img/ja/main_logo_mobile.png");
+                                       << QStringLiteral("assets/img/ja/main_logo_mobile.svg");
         QTest::newRow("fr phone logo 4") << AppLocale::fr << false << QByteArray("mainLogoMobile4")
-                                         << QStringLiteral("assets/img/fr/main_logo_mobile4.png");
+                                         << QStringLiteral("assets/img/fr/main_logo_mobile4.svg");
         QTest::newRow("ko login") << AppLocale::ko << false << QByteArray("icLoginBg")
-                                  << QStringLiteral("assets/img/ko/ic_login_bg.png");
+                                  << QStringLiteral("assets/img/ko/ic_login_bg.svg");
     }
 
     void localizedPicturesComeFromTheLanguagesFolder()

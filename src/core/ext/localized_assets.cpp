@@ -19,5 +19,5 @@ QString LocalizedAssets::path(const QString &fileName)
 QString LocalizedAssets::mainLogo(const QString &number)
 {
     const QString form = Util::isDesktop() ? QStringLiteral("pc") : QStringLiteral("mobile");
-    return path(QStringLiteral("main_logo_") + form + number + QStringLiteral(".png"));
+    return path(QStringLiteral("main_logo_") + form + number + QStringLiteral(".svg"));
 }

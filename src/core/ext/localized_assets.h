@@ -20,13 +20,13 @@ public:
 
     static QString path(const QString &fileName);
 
-    QString icMainPc() const { return path(QStringLiteral("ic_main_pc.png")); }
+    QString icMainPc() const { return path(QStringLiteral("ic_main_pc.svg")); }
     // The main screen's logos: wide artwork on desktops, tall artwork on phones.
     QString mainLogoMobile() const { return mainLogo(QString()); }
     QString mainLogoMobile2() const { return mainLogo(QStringLiteral("2")); }
     QString mainLogoMobile3() const { return mainLogo(QStringLiteral("3")); }
     QString mainLogoMobile4() const { return mainLogo(QStringLiteral("4")); }
-    QString icLoginBg() const { return path(QStringLiteral("ic_login_bg.png")); }
+    QString icLoginBg() const { return path(QStringLiteral("ic_login_bg.svg")); }
 
 Q_SIGNALS:
     void changed();

@@ -14,6 +14,11 @@ inline const QString selectVideoPage = QStringLiteral("/SelectVideoPage");
 inline const QString selectVideoPage1 = QStringLiteral("/SelectVideoPage1");
 inline const QString selectVideoPage2 = QStringLiteral("/SelectVideoPage2");
 inline const QString connectPage = QStringLiteral("/ConnectPage");
+inline const QString notePage = QStringLiteral("/NotePage");
+inline const QString settingsPage = QStringLiteral("/SettingsPage");
+inline const QString languagePage = QStringLiteral("/LanguagePage");
+inline const QString aboutPage = QStringLiteral("/AboutPage");
+inline const QString webViewPage = QStringLiteral("/WebViewPage");
 } // namespace Routes
 
 // The stack of open screens by route name. Screens and non-screen code navigate through

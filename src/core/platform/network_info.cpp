@@ -99,6 +99,15 @@ void SystemNetworkInfo::connectNotify(const QMetaMethod &signal)
         watchConnectivity();
 }
 
+NetworkInfo::ConnectionKind NetworkInfo::connectionKind() const
+{
+    try {
+        return interfaces().isEmpty() ? ConnectionKind::none : ConnectionKind::other;
+    } catch (const NetworkQueryError &) {
+        return ConnectionKind::none;
+    }
+}
+
 void SystemNetworkInfo::watchConnectivity()
 {
     if (m_watching)

@@ -50,6 +50,8 @@ public:
     // The IPv4 address of the current Wi-Fi connection, if there is one. Throws
     // NetworkQueryError.
     virtual std::optional<QString> wifiIpv4() const = 0;
+    // How the device is connected now; none when no interface has an address.
+    virtual ConnectionKind connectionKind() const;
 
 Q_SIGNALS:
     // Emitted on every report of the platform, even one equal to the last.
@@ -68,6 +70,7 @@ public:
 
     QList<NetworkInterfaceInfo> interfaces() const override;
     std::optional<QString> wifiIpv4() const override;
+    ConnectionKind connectionKind() const override { return kindFromInterfaces(); }
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;

@@ -3,7 +3,9 @@
 #include "platform/device_info.h"
 #include "platform/frame_ticker.h"
 #include "platform/network_info.h"
+#include "platform/system_services.h"
 #include "platform/user_interface.h"
+#include "platform/web_service.h"
 
 namespace Platform {
 namespace {
@@ -13,7 +15,10 @@ Facilities &installed()
     static ConsoleUserInterface consoleUi;
     static SystemNetworkInfo systemNetwork;
     static TimerFrameTicker timerTicker;
-    static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork, &timerTicker };
+    static ConsoleSystemServices consoleSystem;
+    static UnconfiguredWebService noWebService;
+    static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork, &timerTicker, &consoleSystem,
+        &noWebService };
     return facilities;
 }
 } // namespace
@@ -38,6 +43,16 @@ FrameTicker &frameTicker()
     return *installed().frameTicker;
 }
 
+SystemServices &system()
+{
+    return *installed().system;
+}
+
+WebService &webService()
+{
+    return *installed().webService;
+}
+
 Override::Override(const Facilities &facilities)
     : m_previous(installed())
 {
@@ -49,6 +64,10 @@ Override::Override(const Facilities &facilities)
         installed().network = facilities.network;
     if (facilities.frameTicker)
         installed().frameTicker = facilities.frameTicker;
+    if (facilities.system)
+        installed().system = facilities.system;
+    if (facilities.webService)
+        installed().webService = facilities.webService;
 }
 
 Override::~Override()

@@ -3,7 +3,9 @@
 class DeviceInfo;
 class FrameTicker;
 class NetworkInfo;
+class SystemServices;
 class UserInterface;
+class WebService;
 
 // The platform facilities the core takes as given. The program keeps the system's
 // own; a test installs doubles with Platform::Override and gets the old ones back
@@ -14,6 +16,8 @@ DeviceInfo &device();
 UserInterface &ui();
 NetworkInfo &network();
 FrameTicker &frameTicker();
+SystemServices &system();
+WebService &webService();
 
 struct Facilities
 {
@@ -21,6 +25,8 @@ struct Facilities
     UserInterface *ui = nullptr;
     NetworkInfo *network = nullptr;
     FrameTicker *frameTicker = nullptr;
+    SystemServices *system = nullptr;
+    WebService *webService = nullptr;
 };
 
 class Override

@@ -20,6 +20,8 @@ public:
     // user cannot start a second request meanwhile.
     virtual void showLoading(const QString &text) = 0;
     virtual void closeLoading() = 0;
+    // The plain toast for messages the maker's web service sends back.
+    virtual void showPlainToast(const QString &text) { showToast(text, ToastStyle::warning); }
 };
 
 // Used where no front end installed its own: says everything on the console.

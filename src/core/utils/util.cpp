@@ -2,6 +2,8 @@
 
 #include "controller/log_controller.h"
 #include "main/service_registry.h"
+#include "platform/network_info.h"
+#include "platform/platform.h"
 #include "utils/stack_trace.h"
 
 #include <QtGlobal>
@@ -74,6 +76,11 @@ void overrideIsDesktop(std::optional<bool> value)
 bool checkIp(const QString &text)
 {
     return text.count(QLatin1Char('.')) == 3;
+}
+
+bool isNetConnected()
+{
+    return Platform::network().connectionKind() != NetworkInfo::ConnectionKind::none;
 }
 
 } // namespace Util

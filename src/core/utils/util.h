@@ -24,4 +24,8 @@ void overrideIsDesktop(std::optional<bool> value);
 // parts separated by dots, whatever the parts are.
 bool checkIp(const QString &text);
 
+// True unless the platform says the device has no connection at all. It does not tell
+// whether a peer can be reached.
+bool isNetConnected();
+
 } // namespace Util
