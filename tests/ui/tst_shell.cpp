@@ -77,7 +77,9 @@ private Q_SLOTS:
     void thePhoneLayoutRendersOnThisMachine()
     {
         Util::overrideIsDesktop(false);
-        ShellFixture shell;
+        QTemporaryDir store;
+        agreeInStore(store.path());
+        ShellFixture shell({}, store.path());
         QVERIFY(shell.started);
         shell.window()->setWindowStates(Qt::WindowNoState);
         shell.window()->resize(390, 844);

@@ -8,11 +8,12 @@
 #include "main/orvanta_application.h"
 #include "main/startup.h"
 #include "main/window_controller.h"
+#include "platform/app_system_services.h"
 #include "platform/platform.h"
 #include "utils/dlg_util.h"
+#include "utils/run_blocking.h"
 #include "utils/stack_trace.h"
 #include "utils/util.h"
-#include "utils/run_blocking.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -78,7 +79,8 @@ int runApp(int argc, char **argv)
 
     ServiceRegistry registry;
     ServiceRegistry::Scope registryScope(registry);
-    Platform::Override ui({ .device = nullptr, .ui = &DlgUtil::instance() });
+    AppSystemServices system;
+    Platform::Override ui({ .device = nullptr, .ui = &DlgUtil::instance(), .system = &system });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

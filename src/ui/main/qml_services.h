@@ -17,6 +17,7 @@
 #include "controller/send_progress_controller.h"
 #include "controller/settings_controller.h"
 #include "controller/transfer_result_controller.h"
+#include "ext/localized_assets.h"
 #include "main/navigator.h"
 
 #include <QJSEngine>
@@ -56,3 +57,11 @@ ORVANTA_QML_SERVICE(AutoCloseController)
 ORVANTA_QML_SERVICE(CodesNoteController)
 ORVANTA_QML_SERVICE(AccountController)
 ORVANTA_QML_SERVICE(CheckBoxController)
+
+// Pictures drawn once per language; each screen makes its own to bind to.
+struct LocalizedAssetsQml
+{
+    Q_GADGET
+    QML_FOREIGN(LocalizedAssets)
+    QML_NAMED_ELEMENT(LocalizedAssets)
+};

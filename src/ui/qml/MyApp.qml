@@ -12,8 +12,8 @@ ApplicationWindow {
     visible: false
     title: qsTrId("appName")
 
-    color: Theme.surface
-    palette.window: Theme.surface
+    color: Theme.page
+    palette.window: Theme.page
     palette.windowText: Theme.onSurface
     palette.text: Theme.onSurface
     palette.buttonText: Theme.onPrimaryContainer
@@ -30,7 +30,10 @@ ApplicationWindow {
 
     readonly property var screens: ({
         "/SplashPage": splashPage,
-        "/MainPage": mainPage
+        "/MainPage": mainPage,
+        "/SettingsPage": settingsPage,
+        "/LanguagePage": languagePage,
+        "/AboutPage": aboutPage
     })
 
     // A route without a screen of its own yet opens a stand-in that names it.
@@ -54,6 +57,9 @@ ApplicationWindow {
 
     Component { id: splashPage; SplashPage {} }
     Component { id: mainPage; MainPage {} }
+    Component { id: settingsPage; SettingsPage {} }
+    Component { id: languagePage; LanguagePage {} }
+    Component { id: aboutPage; AboutPage {} }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     DialogHost { anchors.fill: parent }

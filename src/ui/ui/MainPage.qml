@@ -1,52 +1,38 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvanta
 
-// The home screen: sending and receiving start here.
+// The home screen: sending and receiving start here, and it stays under every other
+// screen until the program ends.
 Page {
+    id: page
     objectName: "/MainPage"
 
-    Component.onCompleted: WindowController.preventClose = AppUtil.isDesktop
-
-    background: Rectangle { color: Theme.surface }
-
-    header: ToolBar {
-        background: Rectangle { color: Theme.primary }
-        implicitHeight: 56
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            Label {
-                text: qsTrId("appName")
-                font.pixelSize: 20
-                font.bold: true
-                color: Theme.onPrimary
-                Layout.fillWidth: true
-            }
-            Label {
-                text: AccountController.isLoggedIn ? "" : qsTrId("login.login")
-                color: Theme.onPrimary
-            }
-        }
+    MainState {
+        id: mainState
+        objectName: "mainState"
     }
 
-    GridLayout {
-        anchors.centerIn: parent
-        columns: AppUtil.isDesktop ? 2 : 1
-        columnSpacing: 40
-        rowSpacing: 24
+    Component.onCompleted: mainState.initState()
 
-        Repeater {
-            model: [qsTrId("page.main.sendVideo"), qsTrId("page.main.receivedVideo")]
-            delegate: Button {
-                required property string modelData
-                text: modelData
-                font.pixelSize: 20
-                Layout.preferredWidth: AppUtil.isDesktop ? 360 : 300
-                Layout.preferredHeight: AppUtil.isDesktop ? 200 : 120
-            }
-        }
+    background: Image {
+        source: AppUtil.img(Theme.dark ? "ic_main_bg_dark" : "ic_main_bg")
+        sourceSize.width: 1200
+        sourceSize.height: 800
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: AppUtil.isDesktop ? pcBody : mobileBody
+    }
+
+    Component {
+        id: pcBody
+        MainPcBody { actions: mainState }
+    }
+    Component {
+        id: mobileBody
+        MainMobileBody { actions: mainState }
     }
 }

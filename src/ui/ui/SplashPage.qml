@@ -3,12 +3,14 @@ import QtQuick.Controls
 import Orvanta
 
 // The first screen: the product's picture and slogan while the second start-up phase
-// runs.
+// runs (on phones after the consent).
 Page {
     id: page
     objectName: "/SplashPage"
 
-    background: Rectangle { color: "#F6F4FB" }
+    readonly property bool desktop: AppUtil.isDesktop
+
+    background: Rectangle { color: Theme.dark ? Theme.page : "#F6F4FB" }
 
     SplashSequence { id: sequence }
 
@@ -21,25 +23,31 @@ Page {
 
     Column {
         anchors.centerIn: parent
-        anchors.margins: 50
+        width: parent.width - 100
         spacing: 30
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: "../assets/img/ic_splash.svg"
-            sourceSize.width: AppUtil.isDesktop ? 150 : 80
-            sourceSize.height: AppUtil.isDesktop ? 150 : 80
+            source: AppUtil.img("ic_splash")
+            sourceSize.width: page.desktop ? 150 : 80
+            sourceSize.height: page.desktop ? 150 : 80
         }
 
-        Repeater {
-            model: [qsTrId("page.main.splash"), qsTrId("page.main.splash2")]
-            delegate: Label {
-                required property string modelData
-                anchors.horizontalCenter: parent?.horizontalCenter
-                text: modelData
-                font.bold: true
-                font.pixelSize: AppUtil.isDesktop ? 40 : 23
-                color: "#5E35B1"
+        Column {
+            width: parent.width
+            spacing: page.desktop ? 8 : 4
+            Repeater {
+                model: [qsTrId("page.main.splash"), qsTrId("page.main.splash2")]
+                delegate: GradientText {
+                    required property string modelData
+                    width: parent.width
+                    height: implicitHeight
+                    text: modelData
+                    font.bold: true
+                    font.pixelSize: page.desktop ? 40 : 23
+                    startColor: "#7B4BEA"
+                    endColor: Theme.dark ? "#6FA0FF" : "#2F6FEB"
+                }
             }
         }
     }

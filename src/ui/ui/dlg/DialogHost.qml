@@ -2,23 +2,39 @@ import QtQuick
 import QtQuick.Controls
 import Orvanta
 
-// Shows the dialogs and toasts that C++ asks for through DlgUtil.
+// Shows the dialogs and toasts that C++ asks for through DlgUtil. Toasts live here,
+// not on a screen, so one outlives the screen that showed it.
 Item {
     id: host
 
     Connections {
         target: DlgUtil
         function onExitConfirmationRequested(requestId: int) { exitDialog.ask(requestId) }
-        function onTipRequested(requestId: int, text: string) { tipDialog.ask(requestId, text) }
+        function onTipRequested(requestId: int, text: string) {
+            tipDialog.message = text
+            tipDialog.ask(requestId)
+        }
+        function onLoadingRequested(text: string) {
+            loadingDialog.text = text
+            loadingDialog.open()
+        }
+        function onLoadingClosed() { loadingDialog.close() }
+        function onAgreementRequested(requestId: int, agreementUrl: url, privacyUrl: url) {
+            agreementDialog.askWith(requestId, agreementUrl, privacyUrl)
+        }
+        function onAgreementEnsureRequested(requestId: int) { agreementEnsureDialog.ask(requestId) }
+        function onToastRequested(text: string, success: bool) {
+            toast.createObject(host, { text: text, level: success ? 0 : 1 })
+        }
+        function onPlainToastRequested(text: string) { plainToast.createObject(host, { text: text }) }
     }
 
-    TipDialog {
-        id: tipDialog
-        anchors.centerIn: parent
-    }
+    TipDialog { id: tipDialog }
+    ExitDialog { id: exitDialog }
+    LoadingDialog { id: loadingDialog }
+    AgreementDialog { id: agreementDialog }
+    AgreementEnsureDialog { id: agreementEnsureDialog }
 
-    ExitDialog {
-        id: exitDialog
-        anchors.centerIn: parent
-    }
+    Component { id: toast; Toast {} }
+    Component { id: plainToast; PlainToast {} }
 }
