@@ -10,11 +10,23 @@
 #include "utils/run_blocking.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+// What every screen test sets once: test paths, the style the app uses, and windows
+// that may close without ending the test.
+inline void prepareScreenTests()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
 
 // A store in which the phone's user already agreed to the terms, so the splash goes on
 // to the main screen without asking.
@@ -39,7 +51,8 @@ public:
         started = startShell(engine, registry, [this, beforeFirstPhase] {
             if (beforeFirstPhase)
                 beforeFirstPhase(registry);
-            runBlocking(Startup::registerServices(registry, std::make_unique<PersistenceController>(storePath())));
+            runBlocking(
+                Startup::registerServices(registry, std::make_unique<PersistenceController>(storePath())));
         });
     }
 

@@ -54,12 +54,7 @@ class TestScreenshots : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { prepareScreenTests(); }
     void cleanup()
     {
         Util::overrideIsDesktop(std::nullopt);

@@ -37,12 +37,7 @@ class TestShell : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { prepareScreenTests(); }
     void init()
     {
         Util::overrideIsDesktop(std::nullopt);
@@ -86,7 +81,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(shell.window()));
         QTest::qWait(100);
         shell.saveScreenshot(QStringLiteral("splash-phone"));
-        QTRY_COMPARE_WITH_TIMEOUT(shell.registry.get<Navigator>().currentRoute(), QStringLiteral("/MainPage"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shell.registry.get<Navigator>().currentRoute(), QStringLiteral("/MainPage"), 5000);
         QTest::qWait(400);
         shell.saveScreenshot(QStringLiteral("main-phone"));
     }
@@ -111,8 +107,8 @@ private Q_SLOTS:
         ShellFixture shell([&dir](ServiceRegistry &registry) {
             // The store's place is taken by a folder, so opening it fails.
             QDir().mkpath(dir.filePath(QStringLiteral("store.json")));
-            runBlocking(Startup::registerServices(
-                registry, std::make_unique<PersistenceController>(dir.filePath(QStringLiteral("store.json")))));
+            runBlocking(Startup::registerServices(registry,
+                std::make_unique<PersistenceController>(dir.filePath(QStringLiteral("store.json")))));
         });
         QVERIFY(!shell.started);
         QQuickWindow *window = shell.window();
@@ -127,9 +123,9 @@ private Q_SLOTS:
         // After the first frame the version line comes first.
         QTRY_VERIFY(text->property("text").toString().startsWith(QStringLiteral(ORVANTA_VERSION " (")));
         const QString shown = text->property("text").toString();
-        QVERIFY2(shown.contains(QStringLiteral("\n\nError: The store ") + dir.filePath(QStringLiteral("store.json"))
-                                + QStringLiteral(" is not a file\n\n")),
-                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("\n\nError: The store ")
+                     + dir.filePath(QStringLiteral("store.json")) + QStringLiteral(" is not a file\n\n")),
+            qPrintable(shown));
         shell.saveScreenshot(QStringLiteral("error-screen"));
     }
 
@@ -138,7 +134,8 @@ private Q_SLOTS:
         ShellFixture shell;
         QQuickWindow *window = shell.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE_WITH_TIMEOUT(shell.registry.get<Navigator>().currentRoute(), QStringLiteral("/MainPage"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shell.registry.get<Navigator>().currentRoute(), QStringLiteral("/MainPage"), 5000);
         QSignalSpy asked(&DlgUtil::instance(), &DlgUtil::exitConfirmationRequested);
 
         shell.registry.get<TransferResultController>().updateData(false, 2);
