@@ -114,6 +114,12 @@ void HttpConnection::writeRaw(const QByteArray &data)
         m_socket->write(data);
 }
 
+void HttpConnection::flush()
+{
+    if (isConnected())
+        m_socket->flush();
+}
+
 qint64 HttpConnection::bytesToWrite() const
 {
     return m_socket->bytesToWrite();

@@ -38,6 +38,9 @@ public:
     // Used by HttpExchange.
     void writeRaw(const QByteArray &data);
     qint64 bytesToWrite() const;
+    // Hands what the socket holds to the system now rather than on a later turn of the
+    // event loop: a short answer then leaves in the turn that read its request.
+    void flush();
     void exchangeFinished();
 
     enum class FileSendResult { sent, wouldBlock, unsupported, lost };

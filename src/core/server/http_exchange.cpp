@@ -135,6 +135,7 @@ QCoro::Task<> HttpExchange::finish()
 {
     if (!isConnected())
         throw ConnectionLost();
+    m_connection->flush();
     co_await m_connection->waitUntilBelow(0);
     if (!isConnected())
         throw ConnectionLost();

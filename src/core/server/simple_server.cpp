@@ -46,6 +46,10 @@ void SimpleServer::acceptConnections()
         m_connections.insert(connection);
         connect(connection, &HttpConnection::closed, this,
             [this, connection] { m_connections.remove(connection); });
+        // A client usually sends its request with the connection: reading it now rather
+        // than on the next turn of the event loop answers it a turn sooner, which counts
+        // while a download keeps every turn busy. A zero wait never blocks.
+        socket->waitForReadyRead(0);
     }
 }
 
