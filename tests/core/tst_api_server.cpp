@@ -128,6 +128,13 @@ class TestApiServer : public QObject
             });
     }
 
+    static void sendingWays()
+    {
+        QTest::addColumn<bool>("zeroCopy");
+        QTest::newRow("from the file to the socket") << true;
+        QTest::newRow("copied through the program") << false;
+    }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -150,6 +157,7 @@ private Q_SLOTS:
         m_server.reset();
         m_api.reset();
         m_services.reset();
+        HttpConnection::setZeroCopyAllowed(true);
     }
 
     void routesAreInstalledInOrder()
@@ -313,8 +321,13 @@ private Q_SLOTS:
         QVERIFY(!m_services->get<TransferResultController>().isTransfer());
     }
 
+    // Both ways a file leaves: straight from the file to the socket, and copied through
+    // the program where the file system cannot splice.
+    void aFileIsStreamedWithItsHeadersAndReports_data() { sendingWays(); }
     void aFileIsStreamedWithItsHeadersAndReports()
     {
+        QFETCH(bool, zeroCopy);
+        HttpConnection::setZeroCopyAllowed(zeroCopy);
         const FileBean file = offer({ { QStringLiteral("My clip (1) é.mp4"), 3'000'000 } }).first();
         watchReports(file.fileId);
         const HttpResult result = fetch("GET", localUrl(port(), downloadQuery(file, QStringLiteral("0"))));
@@ -336,8 +349,11 @@ private Q_SLOTS:
         QVERIFY(!m_services->get<TransferResultController>().isTransfer());
     }
 
+    void aResumedDownloadSendsTheRest_data() { sendingWays(); }
     void aResumedDownloadSendsTheRest()
     {
+        QFETCH(bool, zeroCopy);
+        HttpConnection::setZeroCopyAllowed(zeroCopy);
         const FileBean file = offer({ { QStringLiteral("half.mp4"), 2'000'000 } }).first();
         watchReports(file.fileId);
         const HttpResult result

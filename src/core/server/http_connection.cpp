@@ -133,6 +133,8 @@ HttpConnection::FileSendResult HttpConnection::sendFile(
         return FileSendResult::lost;
     if (m_socket->bytesToWrite() > 0)
         return FileSendResult::wouldBlock;
+    if (!s_zeroCopyAllowed)
+        return FileSendResult::unsupported;
 #ifdef Q_OS_LINUX
     off_t from = offset;
     ssize_t result = 0;
@@ -162,6 +164,11 @@ HttpConnection::FileSendResult HttpConnection::sendFile(
     Q_UNUSED(max)
     return FileSendResult::unsupported;
 #endif
+}
+
+void HttpConnection::setZeroCopyAllowed(bool allowed)
+{
+    s_zeroCopyAllowed = allowed;
 }
 
 void HttpConnection::watchWritable(bool on)

@@ -48,6 +48,8 @@ public:
     // them through the program; sent tells how many went. Only while the socket's own
     // buffer is empty, so that its bytes and these keep their order.
     FileSendResult sendFile(int fileDescriptor, qint64 offset, qint64 max, qint64 &sent);
+    // Off, every file goes the copying way, as on a file system that cannot splice.
+    static void setZeroCopyAllowed(bool allowed);
 
     // Suspends the caller until the socket can take more bytes from sendFile (always at
     // least one turn of the event loop) or the connection closes.
@@ -101,6 +103,7 @@ private:
     void watchWritable(bool on);
     void onWritable();
 
+    static inline bool s_zeroCopyAllowed = true;
     static int onMessageBegin(http_parser *parser);
     static int onUrl(http_parser *parser, const char *at, size_t length);
     static int onHeaderField(http_parser *parser, const char *at, size_t length);
