@@ -98,12 +98,17 @@ QCoro::Task<std::optional<qint64>> HttpExchange::sendFile(const QFile &file, qin
         throw ConnectionLost();
     // The head still in the socket's own buffer goes first.
     co_await m_connection->waitUntilBelow(0);
+    // A few pieces go in one turn of the event loop while the socket takes them: fewer
+    // turns per GiB. Then the loop gets its turn, so a fast peer cannot keep it from
+    // answering anyone else.
+    constexpr qint64 mostPerTurn = 4 * 1024 * 1024;
     for (;;) {
         if (!isConnected())
             throw ConnectionLost();
-        // Every piece waits for a turn of the event loop, so a fast peer cannot keep
-        // the loop from answering anyone else.
-        co_await m_connection->waitWritable();
+        if (m_sentSinceWait >= mostPerTurn) {
+            co_await m_connection->waitWritable();
+            m_sentSinceWait = 0;
+        }
         if (!isConnected())
             throw ConnectionLost();
         qint64 sent = 0;
@@ -111,8 +116,10 @@ QCoro::Task<std::optional<qint64>> HttpExchange::sendFile(const QFile &file, qin
             = m_connection->sendFile(file.handle(), offset, max, sent);
         switch (result) {
         case HttpConnection::FileSendResult::sent:
+            m_sentSinceWait += sent;
             co_return sent;
         case HttpConnection::FileSendResult::wouldBlock:
+            m_sentSinceWait = mostPerTurn;
             break;
         case HttpConnection::FileSendResult::unsupported:
             co_return std::nullopt;

@@ -92,4 +92,6 @@ private:
     QPointer<HttpConnection> m_connection;
     bool m_headersSent = false;
     bool m_finished = false;
+    // File bytes handed to the socket since the last wait for it to take more.
+    qint64 m_sentSinceWait = 0;
 };
