@@ -5,7 +5,10 @@
 
 TerminalOutput::TerminalOutput()
     : m_terminal(isatty(fileno(stdout)) != 0)
-{ }
+{
+    m_statusPending.setSingleShot(true);
+    QObject::connect(&m_statusPending, &QTimer::timeout, [this] { showStatus(); });
+}
 
 void TerminalOutput::line(const QString &text)
 {
@@ -21,11 +24,25 @@ void TerminalOutput::status(const QString &text)
     if (text == m_lastStatus)
         return;
     m_lastStatus = text;
-    if (!m_terminal) {
-        line(text);
+    const qint64 interval = m_terminal ? 100 : 1000;
+    const qint64 since = m_statusShownAt.isValid() ? m_statusShownAt.elapsed() : interval;
+    if (since < interval) {
+        if (!m_statusPending.isActive())
+            m_statusPending.start(int(interval - since));
         return;
     }
-    std::fputs(qPrintable(QStringLiteral("\r\033[K") + text), stdout);
+    showStatus();
+}
+
+void TerminalOutput::showStatus()
+{
+    m_statusPending.stop();
+    m_statusShownAt.start();
+    if (!m_terminal) {
+        line(m_lastStatus);
+        return;
+    }
+    std::fputs(qPrintable(QStringLiteral("\r\033[K") + m_lastStatus), stdout);
     std::fflush(stdout);
     m_statusShown = true;
 }
