@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qcoro-qt6-dev libhttp-parser-dev libgl-dev libvulkan-dev libxkbcommon-dev
+  qt6-l10n-tools qcoro-qt6-dev qtkeychain-qt6-dev libhttp-parser-dev libgl-dev libvulkan-dev libxkbcommon-dev
   qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest

@@ -34,15 +34,19 @@ public:
     QUrl supportUrl() const override { return QUrl(QStringLiteral("https://support.example/")); }
     QString registrationNumber() const override { return registration; }
     QUrl registrationLookupUrl() const override { return QUrl(QStringLiteral("https://lookup.example/")); }
-    void requestStartConfig() override { ++startConfigRequests; }
-    QCoro::Task<std::optional<UpdateNotice>> requestCheckUpdate() override
+    QCoro::Task<std::optional<AppConfig>> requestStartConfig() override
+    {
+        ++startConfigRequests;
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<UpdateInfos>> requestCheckUpdate() override
     {
         ++updateChecks;
         co_return update;
     }
 
     QString registration;
-    std::optional<UpdateNotice> update;
+    std::optional<UpdateInfos> update;
     int startConfigRequests = 0;
     int updateChecks = 0;
 };

@@ -529,8 +529,8 @@ private Q_SLOTS:
         QCOMPARE(shell.web.updateChecks, 1);
 
         QSignalSpy offered(&DlgUtil::instance(), &DlgUtil::upgradeRequested);
-        shell.web.update = UpdateNotice { QStringLiteral("Faster transfers"),
-            QUrl(QStringLiteral("http://dl.example/http://orvanta.apk")), true };
+        shell.web.update = UpdateInfos { 7, QString(), QStringLiteral("Faster transfers"),
+            QStringLiteral("http://dl.example/http://orvanta.apk") };
         shell.click(shell.find(QStringLiteral("upgradeRow")));
         QTRY_COMPARE(offered.size(), 1);
         QCOMPARE(offered.first().at(1).toUrl().toString(),

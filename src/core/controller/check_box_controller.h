@@ -12,6 +12,8 @@ public:
 
     bool value() const { return m_value; }
     Q_INVOKABLE void updateValue();
+    // The delete-task dialog starts ticked each time it is built.
+    Q_INVOKABLE void setValue(bool value);
 
 Q_SIGNALS:
     void valueChanged();

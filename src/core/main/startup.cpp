@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "analytics/analytics.h"
 #include "controller/account_controller.h"
 #include "controller/auto_close_controller.h"
 #include "controller/check_box_controller.h"
@@ -18,6 +19,8 @@
 #include "controller/settings_controller.h"
 #include "controller/transfer_result_controller.h"
 #include "main/service_registry.h"
+#include "server/api_config.h"
+#include "utils/guard.h"
 
 namespace Startup {
 
@@ -52,6 +55,11 @@ QCoro::Task<> initConfig()
     ServiceRegistry::find<LocalIpController>().init();
     ServiceRegistry::find<ServerController>().init();
     ServiceRegistry::find<ConnectStatusController>().init();
+    // The credential store may keep the account waiting (a wallet that asks first); the
+    // program is signed out until it answers.
+    Guard::spawn(ServiceRegistry::find<AccountController>().init());
+    ApiConfig::init();
+    co_await Analytics::instance().init();
 }
 
 } // namespace Startup

@@ -1,5 +1,6 @@
 #include "device_info.h"
 
+#include <QCryptographicHash>
 #include <QSysInfo>
 
 QString SystemDeviceInfo::deviceName() const
@@ -31,4 +32,15 @@ QString SystemDeviceInfo::versionName() const
 QString SystemDeviceInfo::buildNumber() const
 {
     return QStringLiteral(ORVANTA_BUILD_NUMBER);
+}
+
+QString DeviceInfo::deviceId() const
+{
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        return {};
+    return QString::fromLatin1(
+        QCryptographicHash::hash(machine + QByteArrayLiteral(":orvanta"), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
 }

@@ -15,6 +15,10 @@ public:
     virtual QString deviceBrand() const = 0;
     virtual QString versionName() const = 0;
     virtual QString buildNumber() const = 0;
+    // A stable identifier of this device for the maker's web service. The system's own
+    // machine id is never sent as it is: it is hashed with this program's name, so the
+    // value says nothing to anyone else who knows the machine id.
+    virtual QString deviceId() const;
 };
 
 // Reads the host's name and the version this program was built with.

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "platform/credential_store.h"
 #include "platform/device_info.h"
 #include "platform/frame_ticker.h"
 #include "platform/network_info.h"
@@ -16,9 +17,10 @@ Facilities &installed()
     static SystemNetworkInfo systemNetwork;
     static TimerFrameTicker timerTicker;
     static ConsoleSystemServices consoleSystem;
-    static UnconfiguredWebService noWebService;
+    static WexaWebService wexa;
+    static KeychainCredentialStore keychain;
     static Facilities facilities { &systemDevice, &consoleUi, &systemNetwork, &timerTicker, &consoleSystem,
-        &noWebService };
+        &wexa, &keychain };
     return facilities;
 }
 } // namespace
@@ -53,6 +55,11 @@ WebService &webService()
     return *installed().webService;
 }
 
+CredentialStore &credentials()
+{
+    return *installed().credentials;
+}
+
 Override::Override(const Facilities &facilities)
     : m_previous(installed())
 {
@@ -68,6 +75,8 @@ Override::Override(const Facilities &facilities)
         installed().system = facilities.system;
     if (facilities.webService)
         installed().webService = facilities.webService;
+    if (facilities.credentials)
+        installed().credentials = facilities.credentials;
 }
 
 Override::~Override()

@@ -1,5 +1,6 @@
 #pragma once
 
+class CredentialStore;
 class DeviceInfo;
 class FrameTicker;
 class NetworkInfo;
@@ -18,6 +19,7 @@ NetworkInfo &network();
 FrameTicker &frameTicker();
 SystemServices &system();
 WebService &webService();
+CredentialStore &credentials();
 
 struct Facilities
 {
@@ -27,6 +29,7 @@ struct Facilities
     FrameTicker *frameTicker = nullptr;
     SystemServices *system = nullptr;
     WebService *webService = nullptr;
+    CredentialStore *credentials = nullptr;
 };
 
 class Override

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "server/app_config.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
 
-// An update the maker's web service announces.
-struct UpdateNotice
-{
-    QString description;
-    QUrl downloadUrl;
-    bool forced = false;
-};
-
-// What the screens need of the maker's web service: the addresses of its documents
-// and the update check. With no service configured every address is empty and there
-// is never an update, so nothing leaves the device.
+// What the screens need of the maker's web service: the addresses of its documents,
+// the start configuration and the update check. Every failure is no result. With no
+// service configured every address is empty and nothing leaves the device.
 class WebService
 {
 public:
@@ -30,21 +24,22 @@ public:
     // when the installation has none.
     virtual QString registrationNumber() const = 0;
     virtual QUrl registrationLookupUrl() const = 0;
-    // Asked each time the main screen is created; may offer an update later on.
-    virtual void requestStartConfig() = 0;
-    // None when there is no update or the answer failed.
-    virtual QCoro::Task<std::optional<UpdateNotice>> requestCheckUpdate() = 0;
+    // Asked each time the main screen is created.
+    virtual QCoro::Task<std::optional<AppConfig>> requestStartConfig() = 0;
+    virtual QCoro::Task<std::optional<UpdateInfos>> requestCheckUpdate() = 0;
 };
 
-class UnconfiguredWebService : public WebService
+// The maker's service as this installation is configured (ApiConfig, WexaApi); with
+// nothing configured it sends nothing and every answer is none.
+class WexaWebService : public WebService
 {
 public:
-    QUrl userAgreementUrl() const override { return {}; }
-    QUrl privacyPolicyUrl() const override { return {}; }
-    QUrl sdkListUrl() const override { return {}; }
-    QUrl supportUrl() const override { return {}; }
+    QUrl userAgreementUrl() const override;
+    QUrl privacyPolicyUrl() const override;
+    QUrl sdkListUrl() const override;
+    QUrl supportUrl() const override;
     QString registrationNumber() const override { return {}; }
     QUrl registrationLookupUrl() const override { return {}; }
-    void requestStartConfig() override { }
-    QCoro::Task<std::optional<UpdateNotice>> requestCheckUpdate() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<AppConfig>> requestStartConfig() override;
+    QCoro::Task<std::optional<UpdateInfos>> requestCheckUpdate() override;
 };

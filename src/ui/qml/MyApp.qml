@@ -33,7 +33,11 @@ ApplicationWindow {
         "/MainPage": mainPage,
         "/SettingsPage": settingsPage,
         "/LanguagePage": languagePage,
-        "/AboutPage": aboutPage
+        "/AboutPage": aboutPage,
+        "/SelectVideoPage": selectVideoPage,
+        "/SelectVideoPage1": selectVideoPage1,
+        "/SelectVideoPage2": selectVideoPage2,
+        "/SendVideoPage": sendVideoPage
     })
 
     // A route without a screen of its own yet opens a stand-in that names it.
@@ -60,6 +64,10 @@ ApplicationWindow {
     Component { id: settingsPage; SettingsPage {} }
     Component { id: languagePage; LanguagePage {} }
     Component { id: aboutPage; AboutPage {} }
+    Component { id: selectVideoPage; SelectVideoPage {} }
+    Component { id: selectVideoPage1; SelectVideoPage1 {} }
+    Component { id: selectVideoPage2; SelectVideoPage2 {} }
+    Component { id: sendVideoPage; SendVideoPage {} }
     Component { id: placeholderPage; PlaceholderPage {} }
 
     DialogHost { anchors.fill: parent }

@@ -36,21 +36,8 @@ Item {
         }
         Item { Layout.fillWidth: true }
 
-        // Signed out: the default picture and "Login"; signing in comes with the account.
-        Row {
-            objectName: "accountArea"
-            spacing: 8
+        AccountArea {
             Layout.rightMargin: 8
-            UserHead {
-                size: 36
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("login.login")
-                font.pixelSize: 16
-                color: Theme.onSurface
-            }
         }
         IconButton {
             objectName: "noteButton"

@@ -17,7 +17,8 @@ Flickable {
         topPadding: 16
         spacing: 14
 
-        // Signed out: the default picture and "Login"; signing in comes with the account.
+        // The account's picture and name, or the default picture and "Login"; signing in
+        // is not part of this program yet.
         Rectangle {
             objectName: "accountCard"
             width: parent.width
@@ -34,11 +35,22 @@ Flickable {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("login.login")
+                    text: AccountController.isLoggedIn ? AccountController.nickName : qsTrId("login.login")
                     font.pixelSize: 20
                     font.bold: true
                     color: Theme.onSurface
                 }
+            }
+            Label {
+                objectName: "accountLogout"
+                visible: AccountController.isLoggedIn
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("login.logout")
+                font.pixelSize: 16
+                color: Theme.primary
+                TapHandler { onTapped: AccountController.clickLogout() }
             }
         }
 

@@ -1,5 +1,6 @@
 #include "main_state.h"
 
+#include "analytics/analytics.h"
 #include "controller/transfer_result_controller.h"
 #include "ext/translations.h"
 #include "main/navigator.h"
@@ -8,6 +9,8 @@
 #include "platform/system_services.h"
 #include "platform/user_interface.h"
 #include "platform/web_service.h"
+#include "utils/dlg_util.h"
+#include "utils/guard.h"
 #include "utils/util.h"
 
 void MainState::initState()
@@ -15,7 +18,19 @@ void MainState::initState()
     Platform::system().keepAwake();
     if (Util::isDesktop())
         WindowController::instance().setPreventClose(true);
-    Platform::webService().requestStartConfig();
+    Analytics::instance().start();
+    Guard::spawn(requestStartConfig());
+}
+
+QCoro::Task<> MainState::requestStartConfig()
+{
+    std::optional<AppConfig> config = co_await Platform::webService().requestStartConfig();
+    if (!config)
+        co_return;
+    // Nothing is remembered: the next main screen asks and offers again.
+    const std::optional<UpdateNotice> notice = config->updateNotice();
+    if (notice)
+        DlgUtil::instance().showUpgradeDialog(*notice);
 }
 
 bool MainState::refuseWhileTransferring()

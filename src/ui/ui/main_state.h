@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -12,8 +13,8 @@ public:
     using QObject::QObject;
 
     // Once the screen exists: keep the device awake for the rest of the run, let the
-    // close button ask first (desktops), and ask the web service for its start
-    // configuration without waiting for it.
+    // close button ask first (desktops), start the usage analytics, and ask the web
+    // service for its start configuration without waiting for it.
     Q_INVOKABLE void initState();
 
     // Send: the network comes first, then a running transfer refuses with a toast.
@@ -24,6 +25,10 @@ public:
     Q_INVOKABLE void clickCheckout(bool isReceived);
     Q_INVOKABLE void clickNote();
     Q_INVOKABLE void clickSettings();
+
+    // Offers the first update the start configuration announces. Static: the answer
+    // may come after this screen is gone.
+    static QCoro::Task<> requestStartConfig();
 
 private:
     // Shows the running-tasks toast and returns true when a transfer runs.

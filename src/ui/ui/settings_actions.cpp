@@ -88,16 +88,12 @@ QCoro::Task<> SettingsActions::upgrade()
         warn("page.main.noNet");
         co_return;
     }
-    std::optional<UpdateNotice> notice = co_await Platform::webService().requestCheckUpdate();
-    if (!notice) {
+    const std::optional<UpdateInfos> update = co_await Platform::webService().requestCheckUpdate();
+    if (!update) {
         warn("dlg.alreadyLatestVersion");
         co_return;
     }
-    QString address = notice->downloadUrl.toString();
-    address.replace(QStringLiteral("http://"), QStringLiteral("https://"));
-    notice->downloadUrl = QUrl(address);
-    notice->forced = false; // the user asked; they may decline
-    DlgUtil::instance().showUpgradeDialog(*notice);
+    DlgUtil::instance().showUpgradeDialog(update->notice());
 }
 
 void SettingsActions::chooseLanguage(int row)

@@ -86,6 +86,18 @@ QCoro::Task<int> DlgUtil::showDelTaskDialog(bool offersFile)
     co_return co_await answerOf(id, cancel);
 }
 
+QCoro::Task<bool> DlgUtil::showDelSelectDialog()
+{
+    const int id = nextRequest();
+    Q_EMIT delSelectRequested(id);
+    co_return co_await answerOf(id, 0) == 1;
+}
+
+void DlgUtil::showCodeDialog()
+{
+    Q_EMIT codeDialogRequested();
+}
+
 QCoro::Task<bool> DlgUtil::showAgreementDialog(const QUrl &agreementUrl, const QUrl &privacyUrl)
 {
     const int id = nextRequest();

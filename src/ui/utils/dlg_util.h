@@ -41,6 +41,10 @@ public:
     // The delete dialogs; their QML is part of the screens that use them.
     QCoro::Task<int> showDelFileDialog(bool offersFile);
     QCoro::Task<int> showDelTaskDialog(bool offersFile);
+    // True only for Confirm: the user wants a file out of the batch.
+    QCoro::Task<bool> showDelSelectDialog();
+    // The pairing code again, with its copy button; nothing to answer.
+    void showCodeDialog();
     // The phone's consent: true for "Agree", false for "Decline".
     QCoro::Task<bool> showAgreementDialog(const QUrl &agreementUrl, const QUrl &privacyUrl);
     // After a decline: true for "View Agreement", false for "Exit App".
@@ -64,6 +68,8 @@ Q_SIGNALS:
     void tipRequested(int requestId, const QString &text);
     void delFileRequested(int requestId, bool offersFile);
     void delTaskRequested(int requestId, bool offersFile);
+    void delSelectRequested(int requestId);
+    void codeDialogRequested();
     void agreementRequested(int requestId, const QUrl &agreementUrl, const QUrl &privacyUrl);
     void agreementEnsureRequested(int requestId);
     void upgradeRequested(const QString &description, const QUrl &downloadUrl, bool forced);

@@ -23,6 +23,9 @@ Item {
             agreementDialog.askWith(requestId, agreementUrl, privacyUrl)
         }
         function onAgreementEnsureRequested(requestId: int) { agreementEnsureDialog.ask(requestId) }
+        function onDelSelectRequested(requestId: int) { delSelectDialog.ask(requestId) }
+        function onDelTaskRequested(requestId: int, offersFile: bool) { delTaskDialog.askWith(requestId, offersFile) }
+        function onCodeDialogRequested() { codeDialog.open() }
         function onToastRequested(text: string, success: bool) {
             toast.createObject(host, { text: text, level: success ? 0 : 1 })
         }
@@ -34,6 +37,9 @@ Item {
     LoadingDialog { id: loadingDialog }
     AgreementDialog { id: agreementDialog }
     AgreementEnsureDialog { id: agreementEnsureDialog }
+    DelSelectDialog { id: delSelectDialog }
+    DelTaskDialog { id: delTaskDialog }
+    CodeDialog { id: codeDialog }
 
     Component { id: toast; Toast {} }
     Component { id: plainToast; PlainToast {} }
