@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins qt6-wayland fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
   iproute2 curl python3
+  librsvg2-bin desktop-file-utils appstream bash-completion debootstrap
 )
 
 missing=()

@@ -15,6 +15,7 @@
 #include "utils/stack_trace.h"
 #include "utils/util.h"
 
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -30,7 +31,8 @@ void chooseOffscreenWithoutDisplay()
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::fputs("Orvanta: no display found, running on the offscreen platform (no window is shown).\n", stderr);
+    std::fputs(
+        "Orvanta: no display found, running on the offscreen platform (no window is shown).\n", stderr);
 }
 } // namespace
 
@@ -43,7 +45,8 @@ void guardQmlHandlers(QQmlEngine &engine)
     });
 }
 
-bool startShell(QQmlApplicationEngine &engine, ServiceRegistry &registry, const std::function<void()> &firstPhase)
+bool startShell(
+    QQmlApplicationEngine &engine, ServiceRegistry &registry, const std::function<void()> &firstPhase)
 {
     guardQmlHandlers(engine);
     try {
@@ -51,9 +54,11 @@ bool startShell(QQmlApplicationEngine &engine, ServiceRegistry &registry, const 
         registry.add(std::make_unique<Navigator>()).resetTo(Routes::splashPage);
         Translations::install();
         QObject::connect(&Translations::instance(), &Translations::languageChanged, &engine,
-                         &QQmlApplicationEngine::retranslate);
+            &QQmlApplicationEngine::retranslate);
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/qml/MyApp.qml")));
-        auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *window = engine.rootObjects().isEmpty()
+            ? nullptr
+            : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (!window)
             throw TracedError(QStringLiteral("The application shell could not be loaded"));
         if (Util::isDesktop())
@@ -75,6 +80,9 @@ int runApp(int argc, char **argv)
     OrvantaApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    // Lets Wayland compositors and task bars tie the window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.orvanta.Orvanta"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Orvanta/assets/img/ic_icon.svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     ServiceRegistry registry;
