@@ -8,6 +8,9 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build-test -DORVANTA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 
+# The Debian package of that build, checked and installed on a fresh Debian 12.
+bash tests/package/run.sh build-test
+
 # Qt and fontconfig keep caches for the life of the process; leaks are not what this
 # run looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
