@@ -3,8 +3,10 @@
 // and both forms of the dialog rendered for a person to look at.
 #include "helpers/fake_wexa_service.h"
 #include "helpers/fixed_network.h"
+#include "helpers/memory_credentials.h"
 #include "shell_fixture.h"
 
+#include "controller/account_controller.h"
 #include "main/navigator.h"
 #include "server/wexa_api.h"
 #include "utils/dlg_util.h"
@@ -158,6 +160,36 @@ private Q_SLOTS:
         QTRY_VERIFY(isOpen(dialog));
         shell.click(shell.find(QStringLiteral("upgradeCancel")));
         QTRY_VERIFY(!isOpen(dialog));
+    }
+
+    void aStoredAccountShowsAndSignsOut()
+    {
+        MemoryCredentials credentials;
+        credentials.secrets.insert(AccountController::tokenKey(QStringLiteral("u-3")), QStringLiteral("t"));
+        Platform::Override keychain({ .credentials = &credentials });
+        QTemporaryDir dir;
+        {
+            PersistenceController store(dir.filePath(QStringLiteral("store.json")));
+            runBlocking(store.initialize());
+            runBlocking(store.setUserInfo(QStringLiteral("{\"userCode\":\"u-3\",\"nickName\":\"Lena\"}")));
+        }
+        ShellFixture shell({}, dir.path());
+        QVERIFY(reachMain(shell));
+        QTRY_COMPARE(
+            shell.find(QStringLiteral("accountName"))->property("text").toString(), QStringLiteral("Lena"));
+        shell.click(shell.find(QStringLiteral("accountArea")));
+        auto *popup = shell.find<QObject>(QStringLiteral("accountPopup"));
+        QTRY_VERIFY(isOpen(popup));
+        shell.saveScreenshot(QStringLiteral("account-desktop-en-signed-in"));
+        shell.click(shell.find(QStringLiteral("logoutRow")));
+        QTRY_COMPARE(
+            shell.find(QStringLiteral("accountName"))->property("text").toString(), QStringLiteral("Login"));
+        QTRY_VERIFY(credentials.secrets.isEmpty());
+        QCOMPARE(shell.registry.get<PersistenceController>().getUserInfo(), std::nullopt);
+        // Signed out, the area has no pop-up to open.
+        shell.click(shell.find(QStringLiteral("accountArea")));
+        QTest::qWait(100);
+        QVERIFY(!isOpen(popup));
     }
 
     void bothForms_data()
