@@ -1,5 +1,6 @@
 #include "app_start.h"
 
+#include "automation.h"
 #include "components/error_app.h"
 #include "components/life_cycle_watcher.h"
 #include "controller/persistence_controller.h"
@@ -93,6 +94,7 @@ int runApp(int argc, char **argv)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     startShell(engine, registry, [&registry] { runBlocking(Startup::registerServices(registry)); });
+    Automation::installFromEnvironment(engine);
 
     LifeCycleWatcher watcher(&LifeCycleWatcher::resumeChecksServer);
     return QCoreApplication::exec();

@@ -2,6 +2,7 @@
 
 #include "ext/applocale_ext.h"
 #include "ext/translations.h"
+#include "utils/format_util.h"
 
 #include <QJSEngine>
 
@@ -96,6 +97,18 @@ QCoro::Task<bool> DlgUtil::showDelSelectDialog()
 void DlgUtil::showCodeDialog()
 {
     Q_EMIT codeDialogRequested();
+}
+
+QCoro::Task<bool> DlgUtil::showConnectDialog()
+{
+    const int id = nextRequest();
+    Q_EMIT connectDialogRequested(id);
+    co_return co_await answerOf(id, 0) == 1;
+}
+
+void DlgUtil::showFileInfoDialog(const FileBean &file)
+{
+    Q_EMIT fileInfoRequested(file.fileName, file.filePath, Util::formatFileSize(file.fileSize));
 }
 
 QCoro::Task<bool> DlgUtil::showAgreementDialog(const QUrl &agreementUrl, const QUrl &privacyUrl)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bean/file_bean.h"
 #include "platform/user_interface.h"
 #include "platform/web_service.h"
 
@@ -45,6 +46,11 @@ public:
     QCoro::Task<bool> showDelSelectDialog();
     // The pairing code again, with its copy button; nothing to answer.
     void showCodeDialog();
+    // The receiver types the code again after a lost connection: true once the sender
+    // answered, false when the dialog was closed without that.
+    QCoro::Task<bool> showConnectDialog();
+    // Name, path and size of a history record; nothing to answer.
+    void showFileInfoDialog(const FileBean &file);
     // The phone's consent: true for "Agree", false for "Decline".
     QCoro::Task<bool> showAgreementDialog(const QUrl &agreementUrl, const QUrl &privacyUrl);
     // After a decline: true for "View Agreement", false for "Exit App".
@@ -70,6 +76,8 @@ Q_SIGNALS:
     void delTaskRequested(int requestId, bool offersFile);
     void delSelectRequested(int requestId);
     void codeDialogRequested();
+    void connectDialogRequested(int requestId);
+    void fileInfoRequested(const QString &fileName, const QString &filePath, const QString &sizeText);
     void agreementRequested(int requestId, const QUrl &agreementUrl, const QUrl &privacyUrl);
     void agreementEnsureRequested(int requestId);
     void upgradeRequested(const QString &description, const QUrl &downloadUrl, bool forced);
