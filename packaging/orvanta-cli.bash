@@ -6,7 +6,7 @@ _orvanta_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'send receive --help' -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W 'send receive --help' -- "$cur")
         return
     fi
 
@@ -18,7 +18,7 @@ _orvanta_cli()
         receive)
             # receive CODE [--to FOLDER]: the code is typed, the folder completed.
             if ((cword == 3)); then
-                COMPREPLY=($(compgen -W '--to' -- "$cur"))
+                mapfile -t COMPREPLY < <(compgen -W '--to' -- "$cur")
             elif ((cword == 4)) && [[ $prev == --to ]]; then
                 _filedir -d
             fi

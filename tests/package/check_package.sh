@@ -32,9 +32,9 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 expected=(
     ./usr/bin/orvanta
     ./usr/bin/orvanta-cli
-    ./usr/share/applications/$id.desktop
-    ./usr/share/metainfo/$id.metainfo.xml
-    ./usr/share/icons/hicolor/scalable/apps/$id.svg
+    "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"
     ./usr/share/man/man1/orvanta-cli.1
     ./usr/share/bash-completion/completions/orvanta-cli
 )

@@ -34,7 +34,7 @@ completes() {
 
 mkdir -p "$work/files/clips" "$work/files/empty"
 touch "$work/files/movie.mp4" "$work/files/SONG.MP3" "$work/files/notes.txt" "$work/files/take.mkv"
-cd "$work/files"
+cd "$work/files" || exit 1
 
 # case NAME LINE EXPECTED...: the completion of LINE is exactly EXPECTED.
 case_() {
