@@ -741,6 +741,7 @@ private Q_SLOTS:
             QStringLiteral("Return to Home"));
 
         // The sent records replace this screen, on their tab.
+        QTRY_VERIFY(!dialog->property("visible").toBool());
         shell.click(shell.find(QStringLiteral("sendNoteButton")));
         QTRY_COMPARE(
             shell.registry.get<Navigator>().routes(), QStringList({ Routes::mainPage, Routes::notePage }));

@@ -9,7 +9,8 @@ PillButton {
     property url iconSource
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        // From the text's own width, not the row's: the row shrinks with the button.
+        implicitWidth: 28 + label.implicitWidth
         implicitHeight: Math.max(label.implicitHeight, 20)
 
         Row {

@@ -44,7 +44,7 @@ Item {
                 text: row.fileName
                 font.pixelSize: 15
                 color: Theme.onSurface
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true

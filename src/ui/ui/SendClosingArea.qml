@@ -20,6 +20,13 @@ ColumnLayout {
     visible: lost || ended
     spacing: 14
 
+    // Lets the column take the whole width, so its rows centre in it.
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 0
+        Layout.bottomMargin: -area.spacing
+    }
+
     // Lost connection.
     Rectangle {
         objectName: "sendDisconnectBar"

@@ -53,7 +53,7 @@ Item {
                 color: Theme.onSurface
                 elide: Text.ElideRight
                 maximumLineCount: row.moving ? 1 : 2
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             ThinProgressBar {

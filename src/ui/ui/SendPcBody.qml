@@ -49,9 +49,11 @@ Item {
                 font.bold: true
                 startColor: "#2F6FEB"
                 endColor: "#38B6FF"
-                Layout.fillWidth: true
+                // The painted text centres itself in its width: give it just its own.
+                Layout.preferredWidth: Math.min(implicitWidth, body.width - 260)
                 Layout.preferredHeight: 30
             }
+            Item { Layout.fillWidth: true }
         }
         Label {
             objectName: "sendSummary"

@@ -40,25 +40,28 @@ Rectangle {
                 sourceSize.height: 32
             }
         }
-        RowLayout {
-            spacing: 0
+        // Each label centred under its step's icon.
+        Item {
+            implicitWidth: 32 + 10 + 120 + 10 + 32
+            implicitHeight: first.implicitHeight
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 32 + 120 + 32 + 20 + 100
             component StepLabel: Label {
                 required property bool on
+                width: 150
                 font.pixelSize: 14
                 font.bold: on
                 color: on ? Theme.primary : Theme.outline
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                Layout.preferredWidth: 132
             }
             StepLabel {
+                id: first
+                x: 16 - width / 2
                 text: qsTrId("page.select.step11")
                 on: steps.current === 1
             }
-            Item { Layout.fillWidth: true }
             StepLabel {
+                x: parent.width - 16 - width / 2
                 text: qsTrId("page.select.step21")
                 on: steps.current === 2
             }
