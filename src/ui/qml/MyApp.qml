@@ -30,6 +30,9 @@ ApplicationWindow {
 
     readonly property var screens: ({
         "/SplashPage": splashPage,
+        "/ConnectPage": connectPage,
+        "/ReceivedVideoPage": receivedVideoPage,
+        "/NotePage": notePage,
         "/MainPage": mainPage,
         "/SettingsPage": settingsPage,
         "/LanguagePage": languagePage,
@@ -60,6 +63,9 @@ ApplicationWindow {
     }
 
     Component { id: splashPage; SplashPage {} }
+    Component { id: connectPage; ConnectPage {} }
+    Component { id: receivedVideoPage; ReceivedVideoPage {} }
+    Component { id: notePage; NotePage {} }
     Component { id: mainPage; MainPage {} }
     Component { id: settingsPage; SettingsPage {} }
     Component { id: languagePage; LanguagePage {} }

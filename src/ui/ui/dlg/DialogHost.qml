@@ -26,6 +26,11 @@ Item {
         function onDelSelectRequested(requestId: int) { delSelectDialog.ask(requestId) }
         function onDelTaskRequested(requestId: int, offersFile: bool) { delTaskDialog.askWith(requestId, offersFile) }
         function onCodeDialogRequested() { codeDialog.open() }
+        function onDelFileRequested(requestId: int, offersFile: bool) { delFileDialog.askWith(requestId, offersFile) }
+        function onConnectDialogRequested(requestId: int) { connectDialog.ask(requestId) }
+        function onFileInfoRequested(fileName: string, filePath: string, sizeText: string) {
+            fileInfoDialog.show(fileName, filePath, sizeText)
+        }
         function onToastRequested(text: string, success: bool) {
             toast.createObject(host, { text: text, level: success ? 0 : 1 })
         }
@@ -37,6 +42,9 @@ Item {
     LoadingDialog { id: loadingDialog }
     AgreementDialog { id: agreementDialog }
     AgreementEnsureDialog { id: agreementEnsureDialog }
+    DelFileDialog { id: delFileDialog }
+    ConnectDialog { id: connectDialog }
+    FileInfoDlg { id: fileInfoDialog }
     DelSelectDialog { id: delSelectDialog }
     DelTaskDialog { id: delTaskDialog }
     CodeDialog { id: codeDialog }
