@@ -23,6 +23,9 @@ Item {
             agreementDialog.askWith(requestId, agreementUrl, privacyUrl)
         }
         function onAgreementEnsureRequested(requestId: int) { agreementEnsureDialog.ask(requestId) }
+        function onUpgradeRequested(description: string, downloadUrl: url, forced: bool) {
+            upgradeDialog.offer(description, downloadUrl, forced)
+        }
         function onDelSelectRequested(requestId: int) { delSelectDialog.ask(requestId) }
         function onDelTaskRequested(requestId: int, offersFile: bool) { delTaskDialog.askWith(requestId, offersFile) }
         function onCodeDialogRequested() { codeDialog.open() }
@@ -42,6 +45,7 @@ Item {
     LoadingDialog { id: loadingDialog }
     AgreementDialog { id: agreementDialog }
     AgreementEnsureDialog { id: agreementEnsureDialog }
+    UpgradeDialog { id: upgradeDialog }
     DelFileDialog { id: delFileDialog }
     ConnectDialog { id: connectDialog }
     FileInfoDlg { id: fileInfoDialog }
