@@ -13,6 +13,15 @@ Popup {
     property string filePath
     property string sizeText
     readonly property bool desktop: AppUtil.isDesktop
+    // At least 60, wider when a language's label needs it, the same for all three rows.
+    readonly property real labelWidth: Math.ceil(Math.max(60, labelMetrics.advanceWidth(qsTrId("dlg.fileName")),
+                                                          labelMetrics.advanceWidth(qsTrId("dlg.filePath")),
+                                                          labelMetrics.advanceWidth(qsTrId("dlg.fileSize")))) + 2
+
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 15
+    }
 
     function show(name: string, path: string, size: string) {
         fileName = name
@@ -78,8 +87,7 @@ Popup {
                     text: infoRow.modelData.label
                     font.pixelSize: 15
                     color: Theme.onSurfaceVariant
-                    wrapMode: Text.Wrap
-                    Layout.preferredWidth: 60
+                    Layout.preferredWidth: dialog.labelWidth
                     Layout.alignment: Qt.AlignTop
                 }
                 Label {
