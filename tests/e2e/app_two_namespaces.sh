@@ -1,8 +1,9 @@
 #!/bin/bash
 # Two app instances in two network namespaces, driven through their real screens by
 # object name as a person would click them: files added on the sender, the code typed
-# on the receiver, a pause and a resume from the receiving screen, and both histories
-# holding the file at the end. Usage: app_two_namespaces.sh <orvanta app>
+# on the receiver, a pause and a resume from the receiving screen, a cancel from the
+# sending screen, the link lost and the reconnect typed into the receiver's dialog, and
+# both histories holding the file at the end. Usage: app_two_namespaces.sh <orvanta app>
 app=$1
 cli=$app
 source "$(dirname "$0")/two_namespaces.sh"
@@ -10,6 +11,7 @@ source "$(dirname "$0")/two_namespaces.sh"
 # Slow enough that the file is still on its way when the receiver pauses it.
 limit 40mbit
 head -c $((24 * 1024 * 1024)) /dev/urandom > "$work/files/film.mp4"
+head -c $((2 * 1024 * 1024)) /dev/urandom > "$work/files/extra.mp4"
 
 # start_app SIDE NAMESPACE: the app on the offscreen platform, listening for commands.
 start_app() {
@@ -41,7 +43,8 @@ CHECK="both reach the main screen"; check eval 'on sender wait-route /MainPage &
 
 CHECK="the sender adds a file and shows its code"
 check eval 'on sender click sendButton && on sender wait-route /SelectVideoPage &&
-    on sender drop "$work/files/film.mp4" && on sender wait-text film.mp4 && on sender text selectCodeText'
+    on sender drop "$work/files/film.mp4" "$work/files/extra.mp4" && on sender wait-text extra.mp4 &&
+    on sender text selectCodeText'
 code=${answer#ok }
 echo "    code: $code"
 
@@ -59,6 +62,24 @@ CHECK="nothing more arrives while paused"; check [ "$(partial_size "$work/receiv
 
 CHECK="the resume goes on from the saved bytes"
 check eval 'on receiver click receivedResumeButton_0 && await grows_past "$work/receiver/Downloads" "$paused_at"'
+
+# Slower still, so that the file is far from done when the link goes.
+limit 8mbit
+CHECK="a cancel on the sending screen reaches the receiver"
+check eval 'on sender click sendCancelButton_1 && on sender click delTaskConfirm && on sender wait-gone delTask &&
+    on receiver wait-gone receivedCancelButton_1 && on receiver text receivedStatusText_1 && [ "$answer" = "ok Cancelled" ]'
+
+ip -n "$b" link set "$ib" down
+CHECK="both sides notice the lost link"
+check eval 'on receiver wait receivedReConnectButton && on sender wait sendDisconnectBar'
+lost_at=$(partial_size "$work/receiver/Downloads")
+# The dialog is opened while the link is still down: once it is back, either side may
+# find the other again on its own and the button goes.
+CHECK="the code typed into the receiver's reconnect dialog brings the transfer back"
+check eval 'on receiver click receivedReConnectButton && on receiver type connectDialogField "$code" &&
+    ip -n "$b" link set "$ib" up && on receiver click connectDialogButton && on receiver wait-gone connectDialog &&
+    await grows_past "$work/receiver/Downloads" "$lost_at"'
+ip -n "$b" link set "$ib" up
 
 limit none
 CHECK="the file arrives whole"
