@@ -10,7 +10,7 @@ packages=(
   qt6-l10n-tools qcoro-qt6-dev qtkeychain-qt6-dev libhttp-parser-dev libgl-dev libvulkan-dev libxkbcommon-dev
   qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
-  qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins qt6-wayland fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
   iproute2 curl python3

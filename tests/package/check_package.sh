@@ -55,7 +55,8 @@ fi
 depends=$(field Depends)
 for package in libqt6core6 libqt6gui6 libqt6network6 libqt6qml6 libqt6quick6 libqt6quickcontrols2-6 \
     libqt6svg6 libqcoro6core0 libqcoro6network0 qml6-module-qtquick qml6-module-qtquick-controls \
-    qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window; do
+    qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window \
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "does not depend on $package"
 done
 grep -qE -- '-dev( |,|$)' <<<"$depends" && fail "depends on a development package: $depends"
