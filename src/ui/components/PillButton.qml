@@ -26,6 +26,9 @@ Button {
         color: button.outlined ? button.fill : button.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Long languages shrink a little before anything is cut off.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         elide: Text.ElideRight
     }
 

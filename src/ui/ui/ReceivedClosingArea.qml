@@ -43,6 +43,8 @@ ColumnLayout {
                 font.pixelSize: 15
                 font.bold: true
                 color: "#FFFFFF"
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
             }
         }

@@ -54,6 +54,8 @@ ColumnLayout {
                 font.pixelSize: area.desktop ? 17 : 15
                 font.bold: true
                 color: "#FFFFFF"
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
             }
         }
