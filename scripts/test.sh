@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-bash scripts/build.sh build-test -DORVANTA_WARNINGS_AS_ERRORS=ON
+# Line tables are all the debug information a failed test's stack trace needs, and
+# they take far less time to compile and link than full debug information.
+bash scripts/build.sh build-test -DORVANTA_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 
 # The Debian package of that build, checked and installed on a fresh Debian 12.
@@ -15,8 +17,10 @@ bash tests/package/run.sh build-test
 # run looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+# The screenshot tests only render what the screen tests drive under the sanitizers as
+# well; leaving them out here keeps the whole run well inside half an hour.
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -E '_screenshots$'
 
 # A minute of fuzzing per target on the seed corpus; a crash fails the run.
 bash scripts/fuzz.sh 60
