@@ -11,45 +11,14 @@ ReceivedProgressController &table()
 } // namespace
 
 ReceivedProgressModel::ReceivedProgressModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-    connect(
-        &table(), &ProgressTableController::progressFilesChanged, this, &ReceivedProgressModel::onChanged);
-    m_rows = table().progressFiles().values();
-}
-
-void ReceivedProgressModel::onChanged(const QString &fileId)
-{
-    const QList<ProgressFileBean> &now = table().progressFiles().values();
-    if (!fileId.isEmpty() && now.size() == m_rows.size()) {
-        for (qsizetype row = 0; row < m_rows.size(); ++row) {
-            if (m_rows.at(row).fileBean.fileId != fileId)
-                continue;
-            if (now.at(row).fileBean.fileId != fileId)
-                break; // the table moved under us; rebuild
-            m_rows[row] = now.at(row);
-            Q_EMIT dataChanged(index(int(row)), index(int(row)));
-            return;
-        }
-    }
-    const int before = count();
-    beginResetModel();
-    m_rows = now;
-    endResetModel();
-    if (count() != before)
-        Q_EMIT countChanged();
-}
-
-int ReceivedProgressModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
+    : ProgressRowsModel(table(), parent)
+{ }
 
 QVariant ReceivedProgressModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ProgressFileBean &entry = m_rows.at(index.row());
+    const ProgressFileBean &entry = rowAt(index.row());
     const FileBean &file = entry.fileBean;
     switch (role) {
     case Qt::DisplayRole:

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "bean/progress_file_bean.h"
+#include "progress_rows_model.h"
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 
-// The receiver's progress table as rows, in batch order. An entry that changes updates
-// its row alone; a new table replaces all rows.
-class ReceivedProgressModel : public QAbstractListModel
+// The receiver's progress table as rows, with what its screen shows of each.
+class ReceivedProgressModel : public ProgressRowsModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         FileIdRole = Qt::UserRole + 1,
@@ -35,16 +32,6 @@ public:
 
     explicit ReceivedProgressModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    void onChanged(const QString &fileId);
-
-    QList<ProgressFileBean> m_rows;
 };
