@@ -1,5 +1,5 @@
-#include "helpers/log_file.h"
 #include "controller/log_controller.h"
+#include "helpers/log_file.h"
 #include "main/app_start.h"
 #include "main/orvanta_application.h"
 #include "main/service_registry.h"
@@ -70,11 +70,13 @@ private Q_SLOTS:
         QQmlEngine engine;
         guardQmlHandlers(engine);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nTimer { running: true; interval: 1; onTriggered: undefinedThing.call() }",
-                          QUrl(QStringLiteral("qrc:/handler.qml")));
+        component.setData(
+            "import QtQuick\nTimer { running: true; interval: 1; onTriggered: undefinedThing.call() }",
+            QUrl(QStringLiteral("qrc:/handler.qml")));
         std::unique_ptr<QObject> timer(component.create());
         QVERIFY2(timer, qPrintable(component.errorString()));
-        QTRY_VERIFY(readLog().contains("-> runZonedGuarded Error: qrc:/handler.qml:2: ReferenceError: undefinedThing is not defined"));
+        QTRY_VERIFY(readLog().contains(
+            "-> runZonedGuarded Error: qrc:/handler.qml:2: ReferenceError: undefinedThing is not defined"));
     }
 };
 
