@@ -64,6 +64,7 @@ struct Outcome
     QByteArray sunk;
     qsizetype largestPiece = 0;
     qint64 lastReceived = -1;
+    int progressReports = 0;
     std::optional<QString> error;
 };
 
@@ -79,7 +80,10 @@ Outcome fetch(const QUrl &url, bool toSink, const std::function<void(DownloadCon
             outcome.largestPiece = std::max(outcome.largestPiece, size);
         };
     });
-    connection.setProgressHandler([&](qint64 received, qint64) { outcome.lastReceived = received; });
+    connection.setProgressHandler([&](qint64 received, qint64) {
+        outcome.lastReceived = received;
+        ++outcome.progressReports;
+    });
     if (prepare)
         prepare(connection);
     try {
@@ -148,6 +152,8 @@ private Q_SLOTS:
             QVERIFY(body.startsWith(outcome.sunk)); // what came is not garbled
         }
         QVERIFY(outcome.largestPiece <= DownloadConnection::pieceSize);
+        // Progress goes to the screens: about once a step, not once a piece.
+        QVERIFY(outcome.progressReports <= body.size() / DownloadConnection::progressStep + 2);
         QVERIFY2(peer.request.startsWith("GET /api/get?filePath=%2Fa%20b&n=1 HTTP/1.1\r\n"), peer.request);
         QVERIFY(peer.request.contains("\r\nRange: bytes=5-\r\n"));
     }

@@ -11,9 +11,9 @@ DownloadConnection *connectionOf(http_parser *parser)
     return static_cast<DownloadConnection *>(parser->data);
 }
 
-// What the socket may hold beyond the piece being gathered: enough for the system to
-// hand over a good part of its buffer at each turn, little enough to keep memory flat.
-constexpr qint64 socketBufferSize = 1024 * 1024;
+// Read at most this much in one turn of the event loop, so that a fast sender cannot
+// keep everything else on the loop (the screens among them) waiting.
+constexpr qint64 maxReadPerTurn = 4 * 1024 * 1024;
 } // namespace
 
 DownloadConnection::DownloadConnection(const QUrl &url, const HttpHeaders &headers, QObject *parent)
@@ -43,7 +43,6 @@ DownloadConnection::DownloadConnection(const QUrl &url, const HttpHeaders &heade
         fail(
             std::make_exception_ptr(TracedError(QStringLiteral("No answer for %1 ms").arg(m_idleTimeoutMs))));
     });
-    m_socket.setReadBufferSize(socketBufferSize);
     connect(&m_socket, &QTcpSocket::connected, this, &DownloadConnection::onConnected);
     connect(&m_socket, &QTcpSocket::readyRead, this, &DownloadConnection::onReadyRead);
     connect(&m_socket, &QTcpSocket::disconnected, this, &DownloadConnection::onDisconnected);
@@ -60,7 +59,9 @@ QCoro::Task<> DownloadConnection::run()
 {
     if (m_idleTimeoutMs > 0)
         m_idle.start(m_idleTimeoutMs);
-    m_socket.connectToHost(m_host, m_port);
+    // Unbuffered: reads go from the system's socket straight into m_buffer instead of
+    // through a buffer of Qt's first.
+    m_socket.connectToHost(m_host, m_port, QIODevice::ReadWrite | QIODevice::Unbuffered);
     co_await finished();
     if (m_error)
         std::rethrow_exception(m_error);
@@ -83,12 +84,21 @@ void DownloadConnection::onReadyRead()
     if (m_idleTimeoutMs > 0)
         m_idle.start(m_idleTimeoutMs);
     try {
-        while (!m_messageDone) {
+        qint64 readThisTurn = 0;
+        while (!m_messageDone && readThisTurn < maxReadPerTurn) {
             if (m_bodyEnd == pieceSize)
                 deliverBody();
             const qint64 got = m_socket.read(m_buffer.data() + m_bodyEnd, pieceSize - m_bodyEnd);
-            if (got <= 0)
+            if (got < 0) {
+                // An unbuffered socket tells of the peer's close only here.
+                if (m_socket.error() != QAbstractSocket::RemoteHostClosedError)
+                    throw TracedError(m_socket.errorString());
+                onEndOfStream();
+                return;
+            }
+            if (got == 0)
                 break;
+            readThisTurn += got;
             parse(m_bodyEnd, qsizetype(got));
         }
         if (m_messageDone)
@@ -104,6 +114,12 @@ void DownloadConnection::onDisconnected()
         return;
     // What the socket still holds came before the end.
     onReadyRead();
+    if (!m_done)
+        onEndOfStream();
+}
+
+void DownloadConnection::onEndOfStream()
+{
     if (m_done)
         return;
     try {
@@ -155,8 +171,10 @@ void DownloadConnection::deliverBody()
             throw TracedError(QStringLiteral("The answer is longer than expected"));
         m_memoryBody.append(m_buffer.data(), size);
     }
-    if (m_onProgress)
+    if (m_onProgress && m_received - m_reported >= progressStep) {
+        m_reported = m_received;
         m_onProgress(m_received, m_head.contentLength);
+    }
 }
 
 void DownloadConnection::complete()

@@ -15,16 +15,20 @@
 
 #include <http_parser.h>
 
-// One GET on a connection of its own whose answer body goes to a sink in large pieces:
-// the client of the file download. The socket is read into one buffer in which the body
-// is gathered in place and handed on a MiB at a time, on the event loop, with no other
-// copy and no thread; short requests stay with QNetworkAccessManager.
+// One GET on a connection of its own whose answer body goes to a sink: the client of the
+// file download. The system's socket is read straight into one small buffer in which the
+// body is gathered in place and handed on, on the event loop, with no other copy and no
+// thread; short requests stay with QNetworkAccessManager.
 class DownloadConnection : public QObject
 {
     Q_OBJECT
 public:
-    // What a sink is handed at most at once.
-    static constexpr qsizetype pieceSize = 1024 * 1024;
+    // What a sink is handed at most at once. Small enough that a piece is still in the
+    // processor's cache when the sink writes it: writing 64 KiB pieces into the page
+    // cache measured two to four times faster than writing 1 MiB pieces.
+    static constexpr qsizetype pieceSize = 64 * 1024;
+    // Progress is reported after about this much body, and once at the end.
+    static constexpr qint64 progressStep = 1024 * 1024;
     // A body kept in memory (no sink) may be no longer than this.
     static constexpr qsizetype maxMemoryBody = 1024 * 1024;
 
@@ -39,8 +43,8 @@ public:
     using Sink = std::function<void(const char *data, qsizetype size)>;
     // Called once the head is in: where the body goes, or no sink to keep it in memory.
     using HeadHandler = std::function<Sink(const Head &head)>;
-    // The body bytes so far and the announced length (-1 if none): after every piece and
-    // once at the end.
+    // The body bytes so far and the announced length (-1 if none): after about every
+    // progressStep bytes and once at the end.
     using ProgressHandler = std::function<void(qint64 received, qint64 total)>;
 
     // http://host:port/path?query with the headers to send besides Host and Connection.
@@ -67,6 +71,7 @@ private:
     void onConnected();
     void onReadyRead();
     void onDisconnected();
+    void onEndOfStream();
     void onError(QAbstractSocket::SocketError error);
     void parse(qsizetype from, qsizetype size);
     void deliverBody();
@@ -118,6 +123,7 @@ private:
     std::vector<char> m_buffer;
     qsizetype m_bodyEnd = 0;
     qint64 m_received = 0;
+    qint64 m_reported = 0;
     QByteArray m_memoryBody;
 
     bool m_done = false;

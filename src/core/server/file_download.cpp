@@ -36,7 +36,7 @@ public:
     explicit SinkWrapper(const QString &path)
         : m_file(path)
     {
-        // Pieces of a MiB go to the system as they are; a buffer would only copy them.
+        // The pieces go to the system as they come; a buffer would only copy them.
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             throw TracedError(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
     }
