@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test; then
-# runs them again in a build with the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds with warnings as errors, and runs every test; checks
+# the package; runs the core's tests again with the address and undefined-behaviour
+# sanitizers; fuzzes for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,14 +14,16 @@ ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 # The Debian package of that build, checked and installed on a fresh Debian 12.
 bash tests/package/run.sh build-test
 
-# Qt and fontconfig keep caches for the life of the process; leaks are not what this
-# run looks for.
+# The core, the command line and their tests (end-to-end runs included) again, with the
+# address and undefined-behaviour sanitizers. The screens stay out of this build: they are
+# thin over the core, and building and driving them instrumented would take this run past
+# half an hour. Qt and fontconfig keep caches for the life of the process; leaks are not
+# what this run looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
-# The screenshot tests only render what the screen tests drive under the sanitizers as
-# well; leaving them out here keeps the whole run well inside half an hour.
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -E '_screenshots$'
+BUILD_TYPE=Debug bash scripts/build.sh build-asan -DORVANTA_SANITIZE=ON -DORVANTA_BUILD_UI=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
-# A minute of fuzzing per target on the seed corpus; a crash fails the run.
+# A minute of fuzzing per target, side by side, on the seed corpus; a crash fails the run.
 bash scripts/fuzz.sh 60
