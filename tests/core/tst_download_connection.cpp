@@ -4,7 +4,11 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QByteArray pattern(qsizetype size)
@@ -173,6 +177,75 @@ private Q_SLOTS:
         });
         QVERIFY_THROWS_EXCEPTION(TracedError, runBlocking(connection.run()));
         QCOMPARE(pieces, 2);
+    }
+
+    // A sink that writes into a file may let the body go into that file directly; the
+    // file must end the same either way, after what it already held.
+    void aBodyFileEndsAsTheSinkWouldHaveWrittenIt_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("appending");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("bypassesSink");
+
+        const QByteArray big = pattern(3 * 1024 * 1024 + 17);
+        const QByteArray head = "HTTP/1.1 206 Partial Content\r\ncontent-type: application/octet-stream\r\n";
+        const QByteArray withLength
+            = head + "content-length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big;
+        QTest::newRow("with a length: past the sink") << withLength << big << false << false << true;
+        QTest::newRow("a file the system will not splice into: through the sink")
+            << withLength << big << true << false << false;
+        QTest::newRow("chunked: through the sink")
+            << head + "transfer-encoding: chunked\r\n\r\n" + chunked(big, { 70000 }) << big << false << false
+            << false;
+        QTest::newRow("cut short: what came is kept")
+            << head + "content-length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big.left(2'000'000)
+            << big.left(2'000'000) << false << true << true;
+    }
+
+    void aBodyFileEndsAsTheSinkWouldHaveWrittenIt()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, appending);
+        QFETCH(bool, fails);
+        QFETCH(bool, bypassesSink);
+        const QByteArray kept = "what an earlier run kept";
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QCOMPARE(file.write(kept), kept.size());
+        QVERIFY(file.flush());
+        const int fd = file.handle();
+        if (appending)
+            QCOMPARE(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND), 0);
+
+        CannedPeer peer(answer);
+        DownloadConnection connection(peer.url(QStringLiteral("/f")), {});
+        qint64 throughSink = 0;
+        qint64 lastReceived = -1;
+        connection.setHeadHandler([&](const DownloadConnection::Head &) -> DownloadConnection::Sink {
+            connection.setBodyFile(fd);
+            return [&](const char *data, qsizetype size) {
+                throughSink += size;
+                QCOMPARE(::write(fd, data, size_t(size)), ssize_t(size));
+            };
+        });
+        connection.setProgressHandler([&](qint64 received, qint64) { lastReceived = received; });
+        bool failed = false;
+        try {
+            runBlocking(connection.run());
+        } catch (const TracedError &) {
+            failed = true;
+        }
+
+        QCOMPARE(failed, fails);
+        QFile written(file.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll() == kept + body);
+        if (!fails)
+            QCOMPARE(lastReceived, body.size());
+        QCOMPARE(throughSink < body.size(), bypassesSink);
     }
 
     void anAbortEndsARunningDownload()

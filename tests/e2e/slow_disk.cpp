@@ -1,7 +1,8 @@
-// Preloaded into a receiver to make its disk slow: every write() to a file under
-// SLOW_DISK_DIR takes as long as SLOW_DISK_BYTES_PER_S allows. Other writes (sockets,
-// the terminal) pass untouched.
+// Preloaded into a receiver to make its disk slow: every write() or splice() into a file
+// under SLOW_DISK_DIR takes as long as SLOW_DISK_BYTES_PER_S allows. Other writes
+// (sockets, the terminal) pass untouched.
 #include <dlfcn.h>
+#include <fcntl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 namespace {
 using WriteFunction = ssize_t (*)(int, const void *, size_t);
+using SpliceFunction = ssize_t (*)(int, loff_t *, int, loff_t *, size_t, unsigned int);
 
 bool isUnderSlowDir(int fd, const char *dir)
 {
@@ -23,11 +25,10 @@ bool isUnderSlowDir(int fd, const char *dir)
     path[length] = '\0';
     return std::strncmp(path, dir, std::strlen(dir)) == 0;
 }
-} // namespace
 
-extern "C" ssize_t write(int fd, const void *data, size_t size)
+// Waits as long as writing size bytes to fd takes on the slow disk.
+void waitForDisk(int fd, size_t size)
 {
-    static const auto realWrite = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
     static const char *dir = std::getenv("SLOW_DISK_DIR");
     static const double bytesPerSecond = std::getenv("SLOW_DISK_BYTES_PER_S")
         ? std::atof(std::getenv("SLOW_DISK_BYTES_PER_S"))
@@ -39,5 +40,20 @@ extern "C" ssize_t write(int fd, const void *data, size_t size)
         pause.tv_nsec = long((seconds - double(pause.tv_sec)) * 1e9);
         ::nanosleep(&pause, nullptr);
     }
+}
+} // namespace
+
+extern "C" ssize_t write(int fd, const void *data, size_t size)
+{
+    static const auto realWrite = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
+    waitForDisk(fd, size);
     return realWrite(fd, data, size);
+}
+
+extern "C" ssize_t splice(
+    int in, loff_t *inOffset, int out, loff_t *outOffset, size_t size, unsigned int flags)
+{
+    static const auto realSplice = reinterpret_cast<SpliceFunction>(::dlsym(RTLD_NEXT, "splice"));
+    waitForDisk(out, size);
+    return realSplice(in, inOffset, out, outOffset, size, flags);
 }

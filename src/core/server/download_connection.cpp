@@ -79,7 +79,9 @@ void DownloadConnection::onConnected()
 
 void DownloadConnection::onReadyRead()
 {
-    if (m_done)
+    // While splicing, Qt's own notice comes once more and then stays off: the socket is
+    // no longer read through Qt.
+    if (m_done || m_splicer)
         return;
     if (m_idleTimeoutMs > 0)
         m_idle.start(m_idleTimeoutMs);
@@ -100,6 +102,8 @@ void DownloadConnection::onReadyRead()
                 break;
             readThisTurn += got;
             parse(m_bodyEnd, qsizetype(got));
+            if (startSplicing())
+                return;
         }
         if (m_messageDone)
             complete();
@@ -116,6 +120,60 @@ void DownloadConnection::onDisconnected()
     onReadyRead();
     if (!m_done)
         onEndOfStream();
+}
+
+bool DownloadConnection::startSplicing()
+{
+    if (m_bodyFile < 0 || m_spliceRefused || m_messageDone || !m_sink || m_head.status == 0
+        || m_head.contentLength < 0 || (m_parser.flags & F_CHUNKED))
+        return false;
+    m_splicer = SocketFileSplicer::create(m_socket.socketDescriptor(), m_bodyFile);
+    if (!m_splicer) {
+        m_spliceRefused = true;
+        return false;
+    }
+    // What came with the head goes first.
+    deliverBody();
+    connect(m_splicer.get(), &SocketFileSplicer::readable, this, &DownloadConnection::onSpliceReadable);
+    return true;
+}
+
+void DownloadConnection::onSpliceReadable()
+{
+    if (m_done || !m_splicer)
+        return;
+    if (m_idleTimeoutMs > 0)
+        m_idle.start(m_idleTimeoutMs);
+    try {
+        const qint64 rest = m_head.contentLength - m_received;
+        const SocketFileSplicer::Moved moved = m_splicer->move(
+            std::min(rest, maxReadPerTurn), [this](const char *data, qsizetype size) { m_sink(data, size); });
+        m_received += moved.bytes;
+        // The parser counts down the body it has still to see; these bytes went past it.
+        m_parser.content_length -= quint64(moved.bytes);
+        if (m_onProgress && m_received - m_reported >= progressStep) {
+            m_reported = m_received;
+            m_onProgress(m_received, m_head.contentLength);
+        }
+        if (m_received == m_head.contentLength) {
+            m_messageDone = true;
+            m_splicer.reset();
+            complete();
+            return;
+        }
+        if (moved.unsupported) {
+            m_splicer.reset();
+            m_spliceRefused = true;
+            onReadyRead();
+            return;
+        }
+        if (moved.endOfStream)
+            throw TracedError(
+                QStringLiteral("The connection closed before the whole answer had arrived (%1 bytes)")
+                    .arg(m_received));
+    } catch (...) {
+        fail(std::current_exception());
+    }
 }
 
 void DownloadConnection::onEndOfStream()
@@ -197,6 +255,7 @@ void DownloadConnection::finishWith(std::exception_ptr error)
     m_done = true;
     m_error = std::move(error);
     m_idle.stop();
+    m_splicer.reset();
     m_socket.abort();
     // The waiting coroutine may end, and delete this, as soon as it runs: not from inside
     // one of this object's own calls.

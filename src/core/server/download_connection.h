@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http_exchange.h"
+#include "server/socket_file_splicer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -53,6 +54,9 @@ public:
 
     void setHeadHandler(HeadHandler handler) { m_onHead = std::move(handler); }
     void setProgressHandler(ProgressHandler handler) { m_onProgress = std::move(handler); }
+    // The sink writes into this regular file at its current position: the body may go
+    // there directly, without passing through the sink. Call it from the head handler.
+    void setBodyFile(int fileDescriptor) { m_bodyFile = fileDescriptor; }
     // Fails the download when nothing arrives for this long.
     void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
 
@@ -72,6 +76,8 @@ private:
     void onReadyRead();
     void onDisconnected();
     void onEndOfStream();
+    bool startSplicing();
+    void onSpliceReadable();
     void onError(QAbstractSocket::SocketError error);
     void parse(qsizetype from, qsizetype size);
     void deliverBody();
@@ -125,6 +131,11 @@ private:
     qint64 m_received = 0;
     qint64 m_reported = 0;
     QByteArray m_memoryBody;
+
+    int m_bodyFile = -1;
+    // While set, the body goes from the socket to the file without being read here.
+    std::unique_ptr<SocketFileSplicer> m_splicer;
+    bool m_spliceRefused = false;
 
     bool m_done = false;
     std::exception_ptr m_error;

@@ -36,10 +36,14 @@ public:
     explicit SinkWrapper(const QString &path)
         : m_file(path)
     {
-        // The pieces go to the system as they come; a buffer would only copy them.
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        // The pieces go to the system as they come; a buffer would only copy them. Not
+        // opened for appending, which the system's splice refuses: writing starts at the
+        // end instead, after what an earlier run kept.
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)
+            || (!m_file.isSequential() && !m_file.seek(m_file.size())))
             throw TracedError(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
     }
+    int handle() const { return m_file.handle(); }
     void append(const char *data, qsizetype size)
     {
         if (m_closed)
@@ -129,6 +133,7 @@ QCoro::Task<std::optional<int>> download(FileBean file, QString address)
                 return {};
             if (!sink)
                 sink = std::make_unique<SinkWrapper>(partial);
+            connection->setBodyFile(sink->handle());
             return [&](const char *data, qsizetype size) { sink->append(data, size); };
         });
         connection->setProgressHandler([&](qint64 received, qint64 total) {
