@@ -7,6 +7,10 @@
 # lines. Needs root (namespaces); installs nginx, curl and time from Debian if missing.
 #
 # Usage: bench/transfer.sh [SIZE_MIB]     (default 2048)
+# Sender CPU is also compared in paced rounds, Orvanta and nginx -> 1 MiB client each held
+# to the same rate (PACE_MBIT, default 3000) on the link: on a veth pair the receiving
+# side's protocol work partly runs on the sending process's time, and more of it the
+# faster the transfer, so CPU per GiB is only comparable at the same pace.
 # Environment: RUNS (rounds, default 3), BUILD_DIR (default build-release in the checkout),
 # PROFILE (a folder: each Orvanta side and nginx's worker run under perf record, the data
 # kept there)
@@ -20,7 +24,7 @@ bytes=$((size_mib * 1024 * 1024))
 [ "$(id -u)" = 0 ] || { echo "run as root: the benchmark makes network namespaces" >&2; exit 1; }
 
 missing=()
-for tool in nginx:nginx curl:curl /usr/bin/time:time ip:iproute2 python3:python3 cmake:cmake ninja:ninja-build; do
+for tool in nginx:nginx curl:curl /usr/bin/time:time ip:iproute2 tc:iproute2 python3:python3 cmake:cmake ninja:ninja-build; do
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
 done
 if ((${#missing[@]})); then
@@ -234,23 +238,48 @@ for round in $(seq "$runs"); do
     clear_output
     run_nginx ceiling "$round" "$fetch" $sender_ip 8080 /clip.mp4 "$work/out/ceiling.bin"
 done
-load_after=$(cut -d' ' -f1 /proc/loadavg)
 cat "$work"/heartbeats.* > "$work/heartbeats"
 
-python3 - "$results" "$work/heartbeats" "$size_mib" "$sender_ip" "$load_before" "$load_after" <<'PY'
+pace_mbit=${PACE_MBIT:-3000}
+echo "paced rounds at $pace_mbit Mbit/s, for sender CPU"
+ip netns exec "$a" tc qdisc add dev "${tag}x" root tbf rate "${pace_mbit}mbit" burst 2mb limit 32mb
+paced_results=$work/results-paced
+all_results=$results
+results=$paced_results
+: > "$results"
+for round in $(seq "$runs"); do
+    clear_output
+    run_orvanta $((100 + round))
+    clear_output
+    run_nginx ceiling $((100 + round)) "$fetch" $sender_ip 8080 /clip.mp4 "$work/out/ceiling.bin"
+done
+results=$all_results
+ip netns exec "$a" tc qdisc del dev "${tag}x" root
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+
+python3 - "$results" "$work/heartbeats" "$size_mib" "$sender_ip" "$load_before" "$load_after" "$paced_results" \
+    "$pace_mbit" <<'PY'
 import math
 import statistics
 import sys
 
 results_path, heartbeats_path, size_mib = sys.argv[1], sys.argv[2], int(sys.argv[3])
 sender_ip, load_before, load_after = sys.argv[4], sys.argv[5], sys.argv[6]
+paced_path, pace_mbit = sys.argv[7], sys.argv[8]
 gib = size_mib / 1024
-runs = {}
-for line in open(results_path):
-    name, rnd, speed, ccpu, cpeak, scpu, speak, *command = line.split()
-    runs.setdefault(name, []).append(dict(round=int(rnd), speed=float(speed), ccpu=float(ccpu) / gib,
-                                          cpeak=int(cpeak) / 1024, scpu=float(scpu) / gib, speak=int(speak) / 1024,
-                                          command=float(command[0]) if command else float(speed)))
+
+def read_runs(path):
+    runs = {}
+    for line in open(path):
+        name, rnd, speed, ccpu, cpeak, scpu, speak, *command = line.split()
+        runs.setdefault(name, []).append(dict(round=int(rnd), speed=float(speed), ccpu=float(ccpu) / gib,
+                                              cpeak=int(cpeak) / 1024, scpu=float(scpu) / gib,
+                                              speak=int(speak) / 1024,
+                                              command=float(command[0]) if command else float(speed)))
+    return runs
+
+runs = read_runs(results_path)
+paced = read_runs(paced_path)
 
 def median(name, key):
     return statistics.median(r[key] for r in runs[name])
@@ -293,6 +322,11 @@ for side in ("sender", "receiver"):
               f" p99 {percentile(beats[side], 99):.1f} ms over {len(beats[side])} samples")
 
 nginx_cpu = statistics.median(r["scpu"] for r in runs["curl"] + runs["ceiling"])
+paced_orvanta_cpu = statistics.median(r["scpu"] for r in paced["orvanta"])
+paced_nginx_cpu = statistics.median(r["scpu"] for r in paced["ceiling"])
+print(f"at the same pace ({pace_mbit} Mbit/s): sender CPU {paced_orvanta_cpu:.2f} s/GiB (Orvanta),"
+      f" {paced_nginx_cpu:.2f} s/GiB (nginx); {statistics.median(r['speed'] for r in paced['orvanta']):.0f}"
+      f" and {statistics.median(r['speed'] for r in paced['ceiling']):.0f} MiB/s")
 values = {
     "size_mib": size_mib,
     "rounds": len(runs["orvanta"]),
@@ -309,6 +343,10 @@ values["orvanta_command_mib_per_s"] = f"{median('orvanta', 'command'):.0f}"
 values["orvanta_to_curl_ratio"] = f"{ratio('curl'):.2f}"
 values["orvanta_to_ceiling_ratio"] = f"{ratio('ceiling'):.2f}"
 values["orvanta_sender_cpu_to_nginx_ratio"] = f"{median('orvanta', 'scpu') / nginx_cpu:.2f}" if nginx_cpu > 0 else "inf"
+values["pace_mbit"] = pace_mbit
+values["paced_orvanta_sender_cpu_s_per_gib"] = f"{paced_orvanta_cpu:.3f}"
+values["paced_nginx_sender_cpu_s_per_gib"] = f"{paced_nginx_cpu:.3f}"
+values["paced_sender_cpu_ratio"] = f"{paced_orvanta_cpu / paced_nginx_cpu:.2f}" if paced_nginx_cpu > 0 else "inf"
 for side in ("sender", "receiver"):
     values[f"heartbeat_{side}_samples"] = len(beats[side])
     values[f"heartbeat_{side}_median_ms"] = f"{statistics.median(beats[side]):.1f}" if beats[side] else "nan"
@@ -321,7 +359,8 @@ targets = {
     "target_throughput_vs_ceiling": ratio("ceiling") >= 0.6,
     "target_peak_memory": peak("orvanta", "speak") < 64 and peak("orvanta", "cpeak") < 64,
     "target_heartbeat_p99": bool(all_beats) and percentile(all_beats, 99) < 50,
-    "target_sender_cpu": nginx_cpu > 0 and median("orvanta", "scpu") <= 2 * nginx_cpu,
+    # Judged at the same pace; the unpaced ratio above is printed for comparison.
+    "target_sender_cpu": paced_nginx_cpu > 0 and paced_orvanta_cpu <= 2 * paced_nginx_cpu,
 }
 for name, met in targets.items():
     values[name] = "met" if met else "missed"
