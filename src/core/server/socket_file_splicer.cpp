@@ -130,14 +130,6 @@ std::unique_ptr<SocketFileSplicer> SocketFileSplicer::create(qintptr, int)
     return nullptr;
 }
 
-SocketFileSplicer::SocketFileSplicer(int socket, int pipeRead, int pipeWrite, int file)
-    : m_socket(socket)
-    , m_pipeRead(pipeRead)
-    , m_pipeWrite(pipeWrite)
-    , m_file(file)
-    , m_notifier(socket, QSocketNotifier::Read)
-{ }
-
 SocketFileSplicer::~SocketFileSplicer() = default;
 
 SocketFileSplicer::Moved SocketFileSplicer::move(qint64, const FallbackWriter &)
