@@ -25,6 +25,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended by a signal (a test runner's time-out, Ctrl-C), the script still cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 ip netns add "$a" && ip netns add "$b" || { echo "cannot make namespaces"; exit $skip; }
 ip link add "$ia" type veth peer name "$ib"
 ip link set "$ia" netns "$a"
