@@ -122,6 +122,12 @@ void DownloadConnection::onDisconnected()
         onEndOfStream();
 }
 
+TracedError DownloadConnection::closedEarly() const
+{
+    return TracedError(QStringLiteral("The connection closed before the whole answer had arrived (%1 bytes)")
+                           .arg(m_received));
+}
+
 bool DownloadConnection::startSplicing()
 {
     if (m_bodyFile < 0 || m_spliceRefused || m_messageDone || !m_sink || m_head.status == 0
@@ -151,10 +157,7 @@ void DownloadConnection::onSpliceReadable()
         m_received += moved.bytes;
         // The parser counts down the body it has still to see; these bytes went past it.
         m_parser.content_length -= quint64(moved.bytes);
-        if (m_onProgress && m_received - m_reported >= progressStep) {
-            m_reported = m_received;
-            m_onProgress(m_received, m_head.contentLength);
-        }
+        reportProgressIfDue();
         if (m_received == m_head.contentLength) {
             m_messageDone = true;
             m_splicer.reset();
@@ -168,9 +171,7 @@ void DownloadConnection::onSpliceReadable()
             return;
         }
         if (moved.endOfStream)
-            throw TracedError(
-                QStringLiteral("The connection closed before the whole answer had arrived (%1 bytes)")
-                    .arg(m_received));
+            throw closedEarly();
     } catch (...) {
         fail(std::current_exception());
     }
@@ -186,9 +187,7 @@ void DownloadConnection::onEndOfStream()
         if (m_callbackError)
             std::rethrow_exception(std::exchange(m_callbackError, nullptr));
         if (!m_messageDone)
-            throw TracedError(
-                QStringLiteral("The connection closed before the whole answer had arrived (%1 bytes)")
-                    .arg(m_received));
+            throw closedEarly();
         complete();
     } catch (...) {
         fail(std::current_exception());
@@ -229,6 +228,11 @@ void DownloadConnection::deliverBody()
             throw TracedError(QStringLiteral("The answer is longer than expected"));
         m_memoryBody.append(m_buffer.data(), size);
     }
+    reportProgressIfDue();
+}
+
+void DownloadConnection::reportProgressIfDue()
+{
     if (m_onProgress && m_received - m_reported >= progressStep) {
         m_reported = m_received;
         m_onProgress(m_received, m_head.contentLength);

@@ -2,6 +2,7 @@
 
 #include "server/http_exchange.h"
 #include "server/socket_file_splicer.h"
+#include "utils/stack_trace.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -81,6 +82,8 @@ private:
     void onError(QAbstractSocket::SocketError error);
     void parse(qsizetype from, qsizetype size);
     void deliverBody();
+    void reportProgressIfDue();
+    TracedError closedEarly() const;
     void complete();
     void fail(std::exception_ptr error);
     void finishWith(std::exception_ptr error);
