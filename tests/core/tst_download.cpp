@@ -300,13 +300,25 @@ private Q_SLOTS:
         const QByteArray content = pattern(48 * 1024 * 1024, 8);
         const QList<FileBean> files = offerAndConnect({ { QStringLiteral("long.mp4"), content } });
         const FileBean file = files.first();
+        // Pauses at the first progress report. Watching the file instead could miss the
+        // whole transfer: on loopback it may be over between two looks.
+        bool paused = false;
+        const QMetaObject::Connection pauser = connect(&receiveTable(), &ProgressTableController::progressChanged,
+            this,
+            [&] {
+                if (paused || receiveTable().progress() <= 0.0)
+                    return;
+                paused = true;
+                receiveTable().cancelDownload(QStringLiteral("pause"));
+            },
+            Qt::QueuedConnection);
         Download::startDownload();
-        QTRY_VERIFY(QFileInfo(DownloadPaths::partialFilePath(file)).size() > 0);
-        receiveTable().cancelDownload(QStringLiteral("pause"));
         QTRY_COMPARE(statusOf(file), SendStatus::pause);
         QTRY_VERIFY(!Download::isRunning());
+        disconnect(pauser);
         const qint64 kept = QFileInfo(DownloadPaths::partialFilePath(file)).size();
         QVERIFY(kept > 0);
+        QVERIFY(kept < content.size());
 
         receiveTable().updateStatus(file.fileId, SendStatus::sending);
         Download::startDownload();
