@@ -347,11 +347,12 @@ private Q_SLOTS:
             runBlocking(Startup::registerServices(registry, std::make_unique<PersistenceController>(store)));
             return registry.get<CodesNoteController>().codes();
         };
-        QCOMPARE(reopened(), saved);
+        // The store is written in the background: a fresh start reads it once it landed.
+        QTRY_COMPARE(reopened(), saved);
 
         history.clear();
         QVERIFY(history.codes().isEmpty());
-        QVERIFY(reopened().isEmpty());
+        QTRY_VERIFY(reopened().isEmpty());
     }
 };
 

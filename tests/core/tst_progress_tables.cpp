@@ -214,18 +214,19 @@ private Q_SLOTS:
         QCOMPARE(notes.findNote(file(QStringLiteral("g"), 5)).filePath, QStringLiteral("/dl/g.mp4"));
         QCOMPARE(notes.findNote(file(QStringLiteral("s1"), 5)).filePath, QStringLiteral("/videos/s1.mp4")); // sent list not searched
 
-        // A fresh start reads what was stored.
-        PersistenceController store(m_services->dir.filePath(QStringLiteral("store.json")));
-        runBlocking(store.initialize());
-        QCOMPARE(store.getNoteFiles(false).size(), 1);
-        QCOMPARE(store.getNoteFiles(false).first().fileId, QStringLiteral("s1"));
-        QCOMPARE(store.getNoteFiles(true).size(), 2);
+        // A fresh start reads what was stored, once the writes in flight have landed.
+        const auto stored = [this](bool isReceived) {
+            PersistenceController store(m_services->dir.filePath(QStringLiteral("store.json")));
+            runBlocking(store.initialize());
+            return store.getNoteFiles(isReceived);
+        };
+        QTRY_COMPARE(stored(false).size(), 1);
+        QCOMPARE(stored(false).first().fileId, QStringLiteral("s1"));
+        QTRY_COMPARE(stored(true).size(), 2);
 
         notes.clear(true);
-        PersistenceController again(m_services->dir.filePath(QStringLiteral("store.json")));
-        runBlocking(again.initialize());
-        QVERIFY(again.getNoteFiles(true).isEmpty());
-        QCOMPARE(again.getNoteFiles(false).size(), 1);
+        QTRY_VERIFY(stored(true).isEmpty());
+        QCOMPARE(stored(false).size(), 1);
     }
 };
 

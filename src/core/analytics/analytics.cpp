@@ -4,6 +4,7 @@
 #include "main/service_registry.h"
 #include "server/api_config.h"
 #include "server/wexa_api.h"
+#include "utils/atomic_file_writer.h"
 #include "utils/guard.h"
 #include "utils/later_ptr.h"
 #include "utils/util.h"
@@ -18,7 +19,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcAnalytics, "orvanta.analytics")
@@ -39,6 +39,8 @@ bool consentGiven()
         .value_or(false);
 }
 } // namespace
+
+Analytics::~Analytics() = default;
 
 Analytics::Analytics()
 {
@@ -63,9 +65,9 @@ QCoro::Task<> Analytics::init(QString queueFile, QUrl endpoint)
     // The second phase runs after the consent; this only makes sure of it.
     if (!consentGiven())
         co_return;
-    m_queueFile = std::move(queueFile);
+    m_queueWriter = std::make_unique<AtomicFileWriter>(queueFile);
     m_endpoint = std::move(endpoint);
-    QFile file(m_queueFile);
+    QFile file(queueFile);
     if (file.open(QIODevice::ReadOnly))
         m_events = QJsonDocument::fromJson(file.readAll()).array();
     while (m_events.size() > capacity)
@@ -140,17 +142,11 @@ void Analytics::resetForTesting(std::chrono::milliseconds interval)
     m_uploading = false;
     m_events = {};
     m_endpoint.clear();
-    m_queueFile.clear();
+    m_queueWriter.reset();
 }
 
 void Analytics::save() const
 {
-    if (m_queueFile.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(m_queueFile).absolutePath());
-    QSaveFile file(m_queueFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(m_events).toJson(QJsonDocument::Compact));
-    file.commit();
+    if (m_queueWriter)
+        m_queueWriter->post(QJsonDocument(m_events).toJson(QJsonDocument::Compact));
 }

@@ -8,6 +8,9 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
+
+class AtomicFileWriter;
 
 // Usage analytics: a bounded queue of events kept on disk and uploaded to the
 // installation's analytics endpoint every 100 seconds and whenever a batch is full.
@@ -25,6 +28,7 @@ public:
     static constexpr int capacity = 500;
 
     static Analytics &instance();
+    ~Analytics() override;
 
     // Loads the queue and takes the endpoint from ApiConfig.
     QCoro::Task<> init();
@@ -50,7 +54,7 @@ private:
     bool m_started = false;
     bool m_uploading = false;
     int m_generation = 0;
-    QString m_queueFile;
+    std::unique_ptr<AtomicFileWriter> m_queueWriter;
     QUrl m_endpoint;
     QJsonArray m_events;
     QTimer m_timer;

@@ -7,11 +7,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-Q_LOGGING_CATEGORY(lcStore, "orvanta.store")
 
 namespace {
 const QString& noteKey(bool isReceived)
@@ -28,6 +25,7 @@ QString PersistenceController::defaultStorePath()
 PersistenceController::PersistenceController(QString storePath, QObject *parent)
     : Service(parent)
     , m_storePath(std::move(storePath))
+    , m_writer(m_storePath)
 {
 }
 
@@ -191,20 +189,7 @@ QCoro::Task<> PersistenceController::put(const QString &key, const QJsonValue &v
         m_values.remove(key);
     else
         m_values.insert(key, value);
-    writeThrough();
-    co_return;
-}
-
-void PersistenceController::writeThrough()
-{
-    // QSaveFile writes a temporary file beside the store, flushes it to disk and
-    // renames it over the store only when everything was written.
-    QSaveFile file(m_storePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStore) << "cannot write" << m_storePath << file.errorString();
-        return;
-    }
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        qCWarning(lcStore) << "cannot write" << m_storePath << file.errorString();
+    // A write that fails is logged by the writer; memory keeps the value, and the next
+    // change writes it again.
+    co_await m_writer.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
 }

@@ -4,6 +4,7 @@
 #include "bean/file_bean.h"
 #include "ext/applocale_ext.h"
 #include "main/service_registry.h"
+#include "utils/atomic_file_writer.h"
 #include "utils/stack_trace.h"
 
 #include <QCoroTask>
@@ -22,7 +23,8 @@ public:
 
 // The local key-value store of settings and histories. The whole store is read once at
 // start-up and served from memory; every write updates memory first and then replaces
-// the file on disk atomically, so a crash leaves either the old or the new content.
+// the file on disk atomically, so a crash leaves either the old or the new content. The
+// setters resolve once the file holds the change.
 class PersistenceController : public Service
 {
     Q_OBJECT
@@ -73,9 +75,9 @@ public:
 private:
     void load();
     QCoro::Task<> put(const QString &key, const QJsonValue &value);
-    void writeThrough();
 
     QString m_storePath;
+    AtomicFileWriter m_writer;
     QJsonObject m_values;
     bool m_loaded = false;
 };
