@@ -547,6 +547,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, desktop);
         Util::overrideIsDesktop(desktop);
+        // A receiver that answers: without it the lost-connection bar comes up, at a
+        // moment that depends on the machine's load, over the lowest rows.
+        Receiver receiver;
         QTemporaryDir store;
         agreeInStore(store.path());
         ShellFixture shell({}, store.path());
