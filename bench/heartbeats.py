@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Posts a heartbeat to each address every 100 ms until SIGTERM and writes one round
-trip per line (address, milliseconds) to the output file. A heartbeat that gets no
-answer within 2 s counts as 2000 ms: the window it stands for was frozen that long.
+trip per line (address, milliseconds, wall-clock nanoseconds when the heartbeat was
+sent) to the output file. A heartbeat that gets no answer within 2 s counts as 2000 ms: the window it stands for was frozen that long.
 A connection refused, reset or closed unanswered is written as "gone": the program was
 not running yet or any more, which says nothing about how responsive it is."""
 import signal
@@ -56,8 +56,9 @@ def main():
         next_tick = time.perf_counter()
         while running:
             for address in addresses:
+                sent = time.time_ns()
                 ms = round_trip(address, port)
-                out.write(f"{address} {'gone' if ms is None else f'{ms:.3f}'}\n")
+                out.write(f"{address} {'gone' if ms is None else f'{ms:.3f}'} {sent}\n")
             out.flush()
             # A slow answer delays the next sample; it does not cause a burst of them.
             next_tick = max(next_tick + PERIOD, time.perf_counter())

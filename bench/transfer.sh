@@ -3,7 +3,7 @@
 # interleaved rounds: orvanta-cli send -> orvanta-cli receive, nginx (sendfile) ->
 # curl -o FILE, and nginx -> fetch_to_file, which writes 1 MiB at a time and is the
 # ceiling. Prints MiB/s, CPU seconds per GiB and peak memory of each side, heartbeat
-# round trips to both devices during the Orvanta transfers, and ends with name=value
+# round trips to both devices while an Orvanta receiver runs, and ends with name=value
 # lines. Needs root (namespaces); installs nginx, curl and time from Debian if missing.
 #
 # Usage: bench/transfer.sh [SIZE_MIB]     (default 2048)
@@ -13,7 +13,8 @@
 # faster the transfer, so CPU per GiB is only comparable at the same pace.
 # Environment: RUNS (rounds, default 3), BUILD_DIR (default build-release in the checkout),
 # PROFILE (a folder: each Orvanta side and nginx's worker run under perf record, the data
-# kept there)
+# kept there), KEEP (a folder: the raw per-round figures and heartbeat samples are kept
+# there)
 set -euo pipefail
 size_mib=${1:-2048}
 runs=${RUNS:-3}
@@ -55,6 +56,11 @@ cleanup() {
     wait 2>/dev/null || true
     ip netns del "$a" 2>/dev/null || true
     ip netns del "$b" 2>/dev/null || true
+    # KEEP=DIR keeps the raw figures: per-round results, heartbeat samples and windows.
+    if [ -n "${KEEP:-}" ]; then
+        mkdir -p "$KEEP"
+        cp "$work"/results* "$work"/heartbeats* "$work"/windows "$KEEP"/ 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -195,6 +201,7 @@ run_orvanta() {
     wait $watcher || true
     local transfer_start
     transfer_start=$(cat "$work/started")
+    echo "$round $start $transfer_start $end" >> "$work/windows"
     check_output orvanta "$work/out/clip.mp4"
     read -r ru rs rpeak < "$work/time-receive"
     read -r su ss sm < "$work/time-send"
@@ -241,7 +248,6 @@ for round in $(seq "$runs"); do
     clear_output
     run_nginx ceiling "$round" "$fetch" $sender_ip 8080 /clip.mp4 "$work/out/ceiling.bin"
 done
-cat "$work"/heartbeats.* > "$work/heartbeats"
 
 pace_mbit=${PACE_MBIT:-3000}
 echo "paced rounds at $pace_mbit Mbit/s, for sender CPU"
@@ -261,7 +267,7 @@ ip netns exec "$a" tc qdisc del dev "${tag}x" root
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 python3 - "$results" "$work/heartbeats" "$size_mib" "$sender_ip" "$load_before" "$load_after" "$paced_results" \
-    "$pace_mbit" <<'PY'
+    "$pace_mbit" "$work/windows" <<'PY'
 import math
 import statistics
 import sys
@@ -269,6 +275,7 @@ import sys
 results_path, heartbeats_path, size_mib = sys.argv[1], sys.argv[2], int(sys.argv[3])
 sender_ip, load_before, load_after = sys.argv[4], sys.argv[5], sys.argv[6]
 paced_path, pace_mbit = sys.argv[7], sys.argv[8]
+windows_path = sys.argv[9]
 gib = size_mib / 1024
 
 def read_runs(path):
@@ -300,14 +307,28 @@ def percentile(values, p):
     ordered = sorted(values)
     return ordered[max(0, math.ceil(p / 100 * len(ordered)) - 1)]
 
+# Heartbeats count from the receiver's launch to its end: its start-up and connect step
+# are part of what a user waits through, the idle sender before it is not.
+windows = {}
+for line in open(windows_path):
+    rnd, launch, transfer_start, end = (int(v) for v in line.split())
+    if rnd < 100:  # the paced rounds are for CPU; they run at a fraction of full speed
+        windows[rnd] = (launch, end, transfer_start)
 beats = {"sender": [], "receiver": []}
+slowest = []
 gone = 0
-for line in open(heartbeats_path):
-    address, ms = line.split()
-    if ms == "gone":
-        gone += 1
-    else:
-        beats["sender" if address == sender_ip else "receiver"].append(float(ms))
+for rnd, (launch, end, transfer_start) in sorted(windows.items()):
+    for line in open(f"{heartbeats_path}.{rnd}"):
+        address, ms, sent = line.split()
+        if not launch <= int(sent) <= end:
+            continue
+        if ms == "gone":
+            gone += 1
+            continue
+        side = "sender" if address == sender_ip else "receiver"
+        beats[side].append(float(ms))
+        slowest.append((float(ms), side, rnd, (int(sent) - transfer_start) / 1e6))
+slowest.sort(reverse=True)
 
 labels = {"orvanta": "orvanta-cli -> orvanta-cli", "curl": "nginx -> curl -o FILE",
           "ceiling": "nginx -> 1 MiB writes (ceiling)"}
@@ -323,6 +344,8 @@ for side in ("sender", "receiver"):
     if beats[side]:
         print(f"heartbeat to the {side}: median {statistics.median(beats[side]):.1f} ms,"
               f" p99 {percentile(beats[side], 99):.1f} ms over {len(beats[side])} samples")
+print("slowest heartbeats: " + ", ".join(f"{ms:.1f} ms ({side}, round {rnd}, {at:+.0f} ms from the download's start)"
+                                         for ms, side, rnd, at in slowest[:3]))
 
 nginx_cpu = statistics.median(r["scpu"] for r in runs["curl"] + runs["ceiling"])
 paced_orvanta_cpu = statistics.median(r["scpu"] for r in paced["orvanta"])
