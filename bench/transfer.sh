@@ -127,7 +127,13 @@ profiled() {
 cpu_of() { awk -v tck="$(getconf CLK_TCK)" '{ print ($14 + $15) / tck }' "/proc/$1/stat"; }
 hwm_kib() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 
-clear_output() { rm -f "$work/out"/* "$work/out"/.orvanta-* 2>/dev/null || true; }
+# Each case starts with nothing of the one before still being written back: the
+# received files of earlier cases would otherwise be flushed while this one writes, and
+# whichever case comes after the most of them would pay for it.
+clear_output() {
+    rm -f "$work/out"/* "$work/out"/.orvanta-* 2>/dev/null || true
+    sync
+}
 
 # Memory the guest freed is handed back to the host within seconds and is slow to touch
 # again, so the same amount is touched as the very last step before each timed run. The
