@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
-
 namespace {
 const QString& noteKey(bool isReceived)
 {
