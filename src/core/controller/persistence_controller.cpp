@@ -23,8 +23,7 @@ QString PersistenceController::defaultStorePath()
 
 PersistenceController::PersistenceController(QString storePath, QObject *parent)
     : Service(parent)
-    , m_storePath(std::move(storePath))
-    , m_writer(m_storePath)
+    , m_writer(std::move(storePath))
 {
 }
 
@@ -44,22 +43,22 @@ QCoro::Task<> PersistenceController::initialize()
 
 void PersistenceController::load()
 {
-    const QFileInfo info(m_storePath);
+    const QFileInfo info(storePath());
     if (!QDir().mkpath(info.absolutePath()))
-        throw StoreError(QStringLiteral("Cannot create the folder of the store %1").arg(m_storePath));
+        throw StoreError(QStringLiteral("Cannot create the folder of the store %1").arg(storePath()));
     if (info.exists() && !info.isFile())
-        throw StoreError(QStringLiteral("The store %1 is not a file").arg(m_storePath));
+        throw StoreError(QStringLiteral("The store %1 is not a file").arg(storePath()));
     if (!info.exists())
         return; // first start: an empty store
 
-    QFile file(m_storePath);
+    QFile file(storePath());
     if (!file.open(QIODevice::ReadOnly))
-        throw StoreError(QStringLiteral("Cannot open the store %1: %2").arg(m_storePath, file.errorString()));
+        throw StoreError(QStringLiteral("Cannot open the store %1: %2").arg(storePath(), file.errorString()));
     QJsonParseError parseError {};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         throw StoreError(QStringLiteral("Cannot read the store %1: %2")
-                             .arg(m_storePath, document.isNull() ? parseError.errorString()
+                             .arg(storePath(), document.isNull() ? parseError.errorString()
                                                                  : QStringLiteral("not an object")));
     }
     m_values = document.object();

@@ -46,7 +46,7 @@ public:
     // Throws StoreError when the store cannot be opened or read.
     QCoro::Task<> initialize();
     bool isLoaded() const { return m_loaded; }
-    const QString &storePath() const { return m_storePath; }
+    const QString &storePath() const { return m_writer.path(); }
 
     std::optional<AppLocale> getLocale() const;
     QCoro::Task<> setLocale(std::optional<AppLocale> locale);
@@ -76,8 +76,7 @@ private:
     void load();
     QCoro::Task<> put(const QString &key, const QJsonValue &value);
 
-    QString m_storePath;
-    AtomicFileWriter m_writer;
+    AtomicFileWriter m_writer; // knows the store's path
     QJsonObject m_values;
     bool m_loaded = false;
 };
