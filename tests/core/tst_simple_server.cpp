@@ -6,10 +6,13 @@
 #include "server/simple_server.h"
 
 #include <QCoroTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 using Exchange = std::shared_ptr<HttpExchange>;
@@ -178,13 +181,39 @@ private Q_SLOTS:
         QVERIFY(!late.waitForConnected(2000));
     }
 
+    void sendingAFileToAGonePeerSaysLostEachTime_data()
+    {
+        QTest::addColumn<bool>("ownHandler");
+        QTest::newRow("signal left as it was") << false;
+        QTest::newRow("the program's own handler") << true;
+    }
+
     // A file handed straight to the socket, to a peer that has gone: the first call
-    // meets the reset, the next a broken pipe, whose signal would end the process.
+    // meets the reset, the next a broken pipe, whose signal would end the process or
+    // reach a handler of the program's own that has nothing to do with this.
     void sendingAFileToAGonePeerSaysLostEachTime()
     {
 #ifndef Q_OS_LINUX
         QSKIP("files go straight to sockets on Linux only");
-#endif
+#else
+        QFETCH(bool, ownHandler);
+        static volatile sig_atomic_t handled = 0;
+        handled = 0;
+        struct sigaction previous
+        {
+        };
+        if (ownHandler) {
+            struct sigaction own
+            {
+            };
+            own.sa_handler = [](int) { handled = 1; };
+            sigemptyset(&own.sa_mask);
+            QCOMPARE(sigaction(SIGPIPE, &own, &previous), 0);
+        }
+        const auto restore = qScopeGuard([&] {
+            if (ownHandler)
+                sigaction(SIGPIPE, &previous, nullptr);
+        });
         QTemporaryFile file;
         QVERIFY(file.open());
         QVERIFY(file.write(QByteArray(4 * 1024 * 1024, 'x')) > 0);
@@ -206,6 +235,8 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 3; ++attempt)
             QCOMPARE(connection.sendFile(int(file.handle()), 0, file.size(), sent),
                 HttpConnection::FileSendResult::lost);
+        QCOMPARE(int(handled), 0);
+#endif
     }
 
     void aTakenPortFailsToStart()

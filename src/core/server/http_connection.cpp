@@ -28,8 +28,22 @@ constexpr int lingerMs = 2000;
 
 #ifdef Q_OS_LINUX
 // sendfile has no way to say "no SIGPIPE" as send has: a peer that went away would end
-// the whole program. The signal is held back around the call, and the one the call
-// raised is taken off again; the error code tells the same story.
+// the whole program. As servers do, the signal is ignored for the whole program, unless
+// the program handles it itself. Asked on every call, as the program may change it.
+bool sigpipeIgnored()
+{
+    struct sigaction current
+    {
+    };
+    if (sigaction(SIGPIPE, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0)
+        return false;
+    if (current.sa_handler == SIG_DFL)
+        return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    return current.sa_handler == SIG_IGN;
+}
+
+// With a handler of the program's own, the signal is held back around the call and the
+// one the call raised is taken off again; the error code tells the same story.
 class SigpipeHeld
 {
 public:
@@ -139,7 +153,10 @@ HttpConnection::FileSendResult HttpConnection::sendFile(
     off_t from = offset;
     ssize_t result = 0;
     int error = 0;
-    {
+    if (sigpipeIgnored()) {
+        result = ::sendfile(int(m_socket->socketDescriptor()), fileDescriptor, &from, size_t(max));
+        error = errno;
+    } else {
         SigpipeHeld held;
         result = ::sendfile(int(m_socket->socketDescriptor()), fileDescriptor, &from, size_t(max));
         error = errno;

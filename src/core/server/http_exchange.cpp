@@ -116,7 +116,9 @@ QCoro::Task<std::optional<qint64>> HttpExchange::sendFile(const QFile &file, qin
             = m_connection->sendFile(file.handle(), offset, max, sent);
         switch (result) {
         case HttpConnection::FileSendResult::sent:
-            m_sentSinceWait += sent;
+            // Less than asked for means the socket is full: trying again at once would
+            // only take the few bytes sent in between, so the next piece waits for room.
+            m_sentSinceWait = sent < max ? mostPerTurn : m_sentSinceWait + sent;
             co_return sent;
         case HttpConnection::FileSendResult::wouldBlock:
             m_sentSinceWait = mostPerTurn;
