@@ -136,16 +136,16 @@ clear_output() {
 }
 
 # Memory the guest freed is handed back to the host within seconds and is slow to touch
-# again, so the same amount is touched as the very last step before each timed run. The
-# source is read twice: the second reading moves its pages to the active list, which
-# would otherwise be paid by whichever case reads it next.
+# again, so the same amount is touched as the very last step before each timed run: a
+# scratch file written in 1 MiB pieces next to the outputs, so that the file system asks
+# for memory as the cases' own writes will, and then deleted. The source is read twice:
+# the second reading moves its pages to the active list, which would otherwise be paid
+# by whichever case reads it next.
 warm_up() {
-    local scratch=/dev/shm
-    [ "$(df --output=avail -k /dev/shm | tail -1)" -gt $((bytes / 1024 + 65536)) ] || scratch=$work
     cat "$file" > /dev/null
     cat "$file" > /dev/null
-    head -c $bytes /dev/zero > "$scratch/orvanta-bench-scratch.$$"
-    rm -f "$scratch/orvanta-bench-scratch.$$"
+    dd if=/dev/zero of="$work/scratch" bs=1M count="$size_mib" status=none
+    rm -f "$work/scratch"
 }
 
 # One line per run: case round mib_s client_cpu_s client_peak_kib server_cpu_s server_peak_kib
