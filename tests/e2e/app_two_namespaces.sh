@@ -35,6 +35,18 @@ PY
     [[ $answer == ok* ]] || { echo "    $side: $* -> $answer"; return 1; }
 }
 
+# ORVANTA_E2E_SHOTS=DIR keeps a picture of both windows and what both apps printed,
+# after each failed step.
+after_failure() {
+    [ -n "${ORVANTA_E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$ORVANTA_E2E_SHOTS"
+    local step=$failures side
+    for side in sender receiver; do
+        on "$side" grab "$ORVANTA_E2E_SHOTS/$step-$side.png" || echo "    $side: $answer"
+        cp "$work/$side.out" "$ORVANTA_E2E_SHOTS/$step-$side.out"
+    done
+}
+
 start_app sender "$a"
 start_app receiver "$b"
 check_started() { [ -S "$work/sender.sock" ] && [ -S "$work/receiver.sock" ]; }

@@ -9,6 +9,7 @@
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocalSocket>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -190,6 +191,13 @@ QCoro::Task<QByteArray> Automation::run(QString line)
                 co_return error(name + QStringLiteral(" still shown"));
             co_await QCoro::sleepFor(100ms);
         }
+        co_return ok();
+    }
+    // The window as it stands, to see what a failed step met.
+    if (command == QLatin1String("grab")) {
+        QQuickWindow *shown = window();
+        if (!shown || !shown->grabWindow().save(rest))
+            co_return error(QStringLiteral("cannot grab the window into ") + rest);
         co_return ok();
     }
     if (command == QLatin1String("drop")) {
