@@ -66,6 +66,7 @@ check() {
         ls -t "$work"/*.out 2>/dev/null | head -3 | while read -r f; do
             echo "    --- $(basename "$f")"; tail -6 "$f" | sed 's/^/    /'
         done
+        if declare -F after_failure >/dev/null; then after_failure; fi
     fi
 }
 # Sanitizer builds are not measured for memory, and take no preloaded library.
@@ -74,10 +75,15 @@ ldd "$cli" | grep -q libasan && sanitized=true
 
 # The sender's link speed, so that a test can act while a file is still on its way.
 limit() {
-    ip netns exec "$a" tc qdisc del dev "$ia" root 2>/dev/null
+    if [ "$1" = none ]; then
+        ip netns exec "$a" tc qdisc del dev "$ia" root 2>/dev/null
+        return 0
+    fi
+    # In one step: between taking one limit off and putting the next on, the link runs
+    # at full speed, and a file a test counts on being still on its way is done.
     # A queue long enough that nothing is dropped: a dropped handshake would make the
     # small requests of a test wait seconds for a retransmission.
-    [ "$1" = none ] || ip netns exec "$a" tc qdisc add dev "$ia" root tbf rate "$1" burst 256kb limit 16mb
+    ip netns exec "$a" tc qdisc replace dev "$ia" root tbf rate "$1" burst 256kb limit 16mb
 }
 
 # send NAME FILE...: starts a sender in the first namespace, its output in NAME.out,
