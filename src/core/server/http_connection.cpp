@@ -29,8 +29,9 @@ constexpr int lingerMs = 2000;
 #ifdef Q_OS_LINUX
 // sendfile has no way to say "no SIGPIPE" as send has: a peer that went away would end
 // the whole program. As servers do, the signal is ignored for the whole program, unless
-// the program handles it itself. Asked on every call, as the program may change it.
-bool sigpipeIgnored()
+// the program handles it itself; true when it is ignored now. Asked on every call, as
+// the program may change it.
+bool ignoreSigpipeUnlessHandled()
 {
     struct sigaction current
     {
@@ -153,7 +154,7 @@ HttpConnection::FileSendResult HttpConnection::sendFile(
     off_t from = offset;
     ssize_t result = 0;
     int error = 0;
-    if (sigpipeIgnored()) {
+    if (ignoreSigpipeUnlessHandled()) {
         result = ::sendfile(int(m_socket->socketDescriptor()), fileDescriptor, &from, size_t(max));
         error = errno;
     } else {
